@@ -1,0 +1,290 @@
+// The doubling cube, giving up, the end of a game and its scoring, and the
+// choices of the statistics dialog.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/stats.h"
+#include "resources/ids.h"
+#include "settings/options.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+class ScoringTest : public GameFixture {
+ protected:
+  int CubeTop(int owner) const {
+    const int y = wnd->m_board[kComputerTray]->y;
+    return owner == SideHuman ? y + 2 * g_Unit : (owner == SideComputer ? y - 2 * g_Unit : y);
+  }
+  void ComputerTurn() {
+    wnd->PostCommand(ID_COMPUTER_TURN);
+    Pump();
+  }
+  // The computer far ahead, still in contact.
+  void ComputerAhead() {
+    SetBoard({{3, 15, SideComputer}, {1, 14, SideHuman}, {10, 1, SideHuman}});
+  }
+};
+
+constexpr const char* kComputerDoubles = "Computer verdoppelt. -Ok ?";
+constexpr const char* kComputerDeclines = "Computer lehnt ab";
+
+TEST_F(ScoringTest, TheHumansDoubleAcceptedOrDeclined) {
+  SetOption("UseCube", 1);
+  UseRolls("3 4  2 1");
+  Start();
+  Pump();
+  EXPECT_EQ(view.cube.text, "64");
+  EXPECT_TRUE(view.cube.enabled);
+  const int side = static_cast<int>(1.5 * g_Unit);
+  EXPECT_EQ(view.cube.rect, (Rect{wnd->m_board[kComputerBar]->x + g_Unit / 4, CubeTop(0),
+                                  wnd->m_board[kComputerBar]->x + g_Unit / 4 + side, CubeTop(0) + side}));
+
+  // The computer accepts at the start: the cube moves up and is disabled.
+  host.pauses.clear();
+  Key('D', MK_CONTROL_FLAG);
+  EXPECT_EQ(host.pauses, (std::vector<int>{1500}));
+  EXPECT_EQ(wnd->m_cubeValue, 2);
+  EXPECT_EQ(wnd->m_cubeOwner, SideComputer);
+  EXPECT_EQ(view.cube.text, "2");
+  EXPECT_EQ(view.cube.rect.top, CubeTop(SideComputer));
+  EXPECT_FALSE(view.cube.enabled);
+  Key('D', MK_CONTROL_FLAG);  // disabled now: nothing happens
+  EXPECT_EQ(host.pauses.size(), 1u);
+  EXPECT_EQ(wnd->m_cubeValue, 2);
+
+  // After a step no double either; at 64 never.
+  wnd->m_cubeOwner = 0;
+  Key('A');
+  Key('E');
+  EXPECT_FALSE(wnd->CommandEnabled(ID_DOUBLE));
+  EXPECT_FALSE(view.cube.enabled);
+  wnd->m_stepCount = 0;
+  wnd->m_cubeValue = 64;
+  EXPECT_FALSE(wnd->CommandEnabled(ID_DOUBLE));
+  EXPECT_FALSE(wnd->ComputerWantsToDouble());
+
+  // The human far ahead: the computer declines. Cancel withdraws the double,
+  // OK wins the value before it.
+  SetBoard({{22, 15, SideHuman}, {13, 14, SideComputer}, {24, 1, SideComputer}});
+  wnd->m_cubeValue = 2;
+  wnd->m_cubeOwner = 0;
+  HumanTurnWith(1, 2);
+  host.Answer(IDCANCEL);
+  Key('D', MK_CONTROL_FLAG);
+  EXPECT_EQ(BoxCount(kComputerDeclines), 1);
+  EXPECT_EQ(host.boxes.back().type, MB_OKCANCEL | MB_ICONINFORMATION);
+  EXPECT_EQ(wnd->m_cubeValue, 2);
+  EXPECT_EQ(wnd->m_winner, SideNone);
+  EXPECT_TRUE(wnd->m_computerMayDouble);
+
+  host.Answer(IDOK);
+  Key('D', MK_CONTROL_FLAG);
+  ASSERT_EQ(dialogs.winners, (std::vector<int>{SideHuman}));
+  EXPECT_EQ(g_Score[SideHuman], 2);
+  EXPECT_EQ(g_RunScore[SideHuman], 2);
+  EXPECT_EQ(StoredInt("Game", "Human"), 2);
+  EXPECT_EQ(StoredInt("Game", "Computer"), 0);
+  // The dialog's "&Beenden": the exit command, and no more input is taken.
+  EXPECT_EQ(frame.closes, 1);
+  Key('A');
+  EXPECT_EQ(wnd->m_winner, SideHuman);
+  int balance = 0;
+  for (auto c : host.cursor) balance += c == FakeHost::Cursor::BeginWait ? 1 : (c == FakeHost::Cursor::EndWait ? -1 : 0);
+  EXPECT_EQ(balance, 0);
+}
+
+TEST_F(ScoringTest, TheComputersOfferAndTheAnswers) {
+  SetOption("UseCube", 1);
+  UseRolls("3 4  2 1");
+  Start();
+  Pump();
+
+  // Cancel: the game goes on and the computer offers no more.
+  ComputerAhead();
+  HumanTurnWith(1, 2);
+  host.Answer(IDCANCEL);
+  ComputerTurn();
+  EXPECT_EQ(BoxCount(kComputerDoubles), 1);
+  EXPECT_EQ(host.boxes.back().type, MB_YESNOCANCEL | MB_ICONQUESTION);
+  EXPECT_FALSE(wnd->m_computerMayDouble);
+  EXPECT_EQ(view.status[2], "");
+  ComputerTurn();
+  EXPECT_EQ(BoxCount(kComputerDoubles), 1);
+  // Once the human doubles, it may offer again.
+  ComputerAhead();
+  HumanTurnWith(1, 2);
+  Key('D', MK_CONTROL_FLAG);
+  EXPECT_TRUE(wnd->m_computerMayDouble);
+
+  // Yes: the cube goes to the human, 2 units lower, enabled at its next prompt.
+  ComputerAhead();
+  wnd->m_cubeValue = 1;
+  wnd->m_cubeOwner = 0;
+  HumanTurnWith(1, 2);
+  host.Answer(IDYES);
+  ComputerTurn();
+  EXPECT_EQ(wnd->m_cubeValue, 2);
+  EXPECT_EQ(wnd->m_cubeOwner, SideHuman);
+  EXPECT_EQ(view.cube.text, "2");
+  EXPECT_EQ(view.cube.rect.top, CubeTop(SideHuman));
+  EXPECT_EQ(g_turn, SideHuman);
+  EXPECT_TRUE(view.cube.enabled);
+  // The human owns the cube: no offer.
+  ComputerTurn();
+  EXPECT_EQ(BoxCount(kComputerDoubles), 2);
+
+  // No: the computer still rolls and logs, then wins the value before the double.
+  ComputerAhead();
+  wnd->m_cubeOwner = 0;
+  HumanTurnWith(1, 2);
+  host.Answer(IDNO);
+  std::string lastLine;
+  int sumAtEnd = 0;
+  dialogs.onStatistics = [&](int) {
+    lastLine = LastLog();
+    sumAtEnd = g_DiceSum[SideComputer];
+  };
+  dialogs.AnswerStatistics(IDOK, 0);
+  const int sum = g_DiceSum[SideComputer];
+  ComputerTurn();
+  EXPECT_EQ(dialogs.winners, (std::vector<int>{SideComputer}));
+  EXPECT_EQ(lastLine.rfind("Würfeln: ", 0), 0u);
+  EXPECT_GT(sumAtEnd, sum);
+  EXPECT_EQ(g_Score[SideComputer], 2);
+  EXPECT_EQ(StoredInt("Game", "Computer"), 2);
+  // The next game starts centred at 1.
+  EXPECT_EQ(wnd->m_cubeValue, 1);
+  EXPECT_EQ(wnd->m_cubeOwner, 0);
+  EXPECT_TRUE(wnd->m_computerMayDouble);
+  EXPECT_EQ(view.cube.text, "64");
+}
+
+TEST_F(ScoringTest, GammonAndBackgammon) {
+  UseRolls("1 2");
+  Start();
+  Pump();
+  // Bearing off the 15th checker with dice 1 and 2 from point 24.
+  auto play = [&](std::initializer_list<Checkers> computer) {
+    std::vector<Checkers> all(computer);
+    all.push_back({24, 1, SideHuman});
+    all.push_back({kHumanTray, 14, SideHuman});
+    std::memset(g_BoardRecord, 0, sizeof g_BoardRecord);
+    g_BoardRecord[kHumanBar].owner = SideHuman;
+    g_BoardRecord[kComputerBar].owner = SideComputer;
+    g_BoardRecord[kComputerTray].owner = SideComputer;
+    g_BoardRecord[kHumanTray].owner = SideHuman;
+    for (const Checkers& c : all) {
+      g_BoardRecord[c.index].count = static_cast<uint8_t>(c.count);
+      if (c.index >= 1 && c.index <= 24) g_BoardRecord[c.index].owner = c.owner;
+    }
+    CreateBoard(wnd->m_board, false);
+    delete wnd->m_engine;
+    wnd->m_engine = new Engine(wnd->m_board, wnd->m_dice);
+    HumanTurnWith(1, 2);
+    Key('X');
+    if (wnd->m_curStep[0] == 24) Key('0');
+  };
+  dialogs.AnswerStatistics(IDOK, 0);
+  dialogs.AnswerStatistics(IDOK, 0);
+  dialogs.AnswerStatistics(IDOK, 0);
+  int written = -1;
+  dialogs.onStatistics = [&](int) { written = StoredInt("Game", "Human"); };
+
+  play({{20, 1, SideComputer}, {5, 14, SideComputer}});  // a checker in the human's home board
+  EXPECT_EQ(g_Score[SideHuman], 3);
+  play({{kComputerBar, 1, SideComputer}, {5, 10, SideComputer}, {kComputerTray, 4, SideComputer}});
+  EXPECT_EQ(g_Score[SideHuman], 6);  // on the bar, borne off or not
+  play({{5, 15, SideComputer}});     // none off: gammon
+  EXPECT_EQ(g_Score[SideHuman], 8);
+  play({{5, 14, SideComputer}, {kComputerTray, 1, SideComputer}});  // a single game; then "&Beenden"
+  EXPECT_EQ(g_Score[SideHuman], 9);
+  EXPECT_EQ(g_RunScore[SideHuman], 9);
+  EXPECT_EQ(written, 9);  // written before the dialog
+  EXPECT_EQ(StoredInt("Game", "Computer"), 0);
+  EXPECT_EQ(dialogs.winners.size(), 4u);
+  EXPECT_EQ(frame.closes, 1);
+
+}
+
+TEST_F(ScoringTest, ComputerWinsWithDiceLeft) {
+  UseRolls("1 2  6 5");
+  Start();
+  Pump();
+  SetBoard({{1, 1, SideComputer}, {kComputerTray, 14, SideComputer}, {20, 15, SideHuman}});
+  HumanTurnWith(1, 2);
+  dialogs.AnswerStatistics(IDOK, 0);
+  int balance = 99;
+  dialogs.onStatistics = [&](int) {
+    balance = 0;
+    for (auto c : host.cursor)
+      balance += c == FakeHost::Cursor::BeginWait ? 1 : (c == FakeHost::Cursor::EndWait ? -1 : 0);
+  };
+  UseRolls("6 5  3 1");
+  // A race: the turn passes with the last die, and the computer's 6 bears off its last.
+  Key('T');
+  Key('U');
+  Key('T');
+  EXPECT_EQ(dialogs.winners, (std::vector<int>{SideComputer}));
+  EXPECT_EQ(balance, 0);              // no wait cursor over the dialog
+  EXPECT_EQ(g_Score[SideComputer], 2);  // the human has none off: gammon
+}
+
+TEST_F(ScoringTest, GiveUpAndTheReplayChoices) {
+  UseRolls("3 4  2 1  6 5  5 2  4 1");
+  Start();
+  Pump();
+  // Giving up is off in the menu until its dialog exists.
+  Key(VK_SPACE, MK_CONTROL_FLAG);
+  EXPECT_EQ(dialogs.giveUpCalls, 0);
+  wnd->m_giveUpAvailable = true;
+  dialogs.giveUpAnswer = IDCANCEL;
+  Key(VK_SPACE, MK_CONTROL_FLAG);
+  EXPECT_EQ(dialogs.giveUpCalls, 1);
+  EXPECT_EQ(wnd->m_winner, SideNone);
+
+  Key('A');
+  Key('E');
+  Key('L');
+  ASSERT_TRUE(wnd->m_awaitConfirm);
+  EXPECT_FALSE(wnd->CommandEnabled(ID_GIVE_UP));
+  Key('Y');
+  EXPECT_EQ(LogLine(1), "Würfeln: 6+5");
+
+  // Backgammon at cube 4: 12 for the computer; then the same dice again.
+  wnd->m_cubeValue = 4;
+  dialogs.giveUpAnswer = 1097;
+  dialogs.AnswerStatistics(IDOK, 1);
+  Key(VK_SPACE, MK_CONTROL_FLAG);
+  EXPECT_EQ(g_Score[SideComputer], 12);
+  EXPECT_EQ(g_RunScore[SideComputer], 12);
+  EXPECT_EQ(g_turn, SideHuman);
+  EXPECT_EQ(LogLine(1), "Würfeln: 3+4");
+  Key('A');
+  Key('E');
+  Key('L');
+  Key('Y');
+  EXPECT_EQ(LogLine(4), "Würfeln: 2+1");
+  EXPECT_EQ(LogLine(1), "Würfeln: 6+5");
+  // The replayed rolls are used up: the list goes on where it stood.
+  ASSERT_TRUE(PlayFirstLegalStep());
+  ASSERT_TRUE(PlayFirstLegalStep());
+  if (wnd->m_awaitConfirm) Key('Y');
+  EXPECT_EQ(LogLine(4), "Würfeln: 5+2");
+  EXPECT_EQ(LogLine(1), "Würfeln: 4+1");
+
+  // Gammon stake, then swapped roles: the computer opens with the same roll.
+  wnd->m_cubeValue = 1;
+  dialogs.giveUpAnswer = 1088;
+  dialogs.AnswerStatistics(IDOK, 2);
+  Key(VK_SPACE, MK_CONTROL_FLAG);
+  EXPECT_EQ(g_Score[SideComputer], 14);
+  EXPECT_EQ(wnd->m_firstSide, SideComputer);
+  EXPECT_EQ(LogLine(4), "Würfeln: 3+4");
+  EXPECT_EQ(LogLine(1), "Würfeln: 2+1");
+  EXPECT_EQ(g_turn, SideHuman);
+}
+
+}  // namespace
