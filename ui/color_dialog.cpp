@@ -1,6 +1,193 @@
 // The colour-scheme dialog.
-#include "ui/wx_dialogs.h"
+#include "ui/color_dialog.h"
 
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/statbox.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/appearance.h"
+#include "app/text.h"
+#include "app/tremawnd.h"
 #include "platform/host.h"
+#include "ui/dialog_help.h"
+#include "ui/dialog_place.h"
+#include "ui/wx_dialogs.h"
+#include "ui/wx_text.h"
 
-int WxGameDialogs::Colors() { return IDCANCEL; }
+namespace {
+
+constexpr int kSchemeNameText = 1048;
+constexpr int kResetId = 1016;
+
+struct SlotControls {
+  int swatchId;
+  int buttonId;
+  const char* label;
+};
+// In slot order; in the bar's row the ids are the other way round.
+constexpr SlotControls kSlots[kColorSlots] = {
+    {1011, 1017, "&Hintergrund"},          {1012, 1018, "Position &A"},
+    {1013, 1019, "Position &B"},           {1014, 1020, "Speisteine &Computer"},
+    {1015, 1021, "Spielsteine &Spieler"},  {1024, 1023, "&Balken"},
+};
+
+}  // namespace
+
+// ---- the swatch ---------------------------------------------------------------
+
+ColorSwatch::ColorSwatch(wxWindow* parent, int id, const wxString& label)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE),
+      m_label(label) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+    wxPaintDC dc(this);
+    Draw(dc);
+  });
+}
+
+void ColorSwatch::SetColour(Color c) {
+  if (c == m_colour) return;
+  m_colour = c;
+  Refresh();
+}
+
+void ColorSwatch::Draw(wxDC& dc) {
+  const wxSize size = GetClientSize();
+  const wxColour fill = ToWxColour(m_colour);
+  dc.SetPen(wxPen(fill));
+  dc.SetBrush(wxBrush(fill));
+  dc.DrawRectangle(0, 0, size.x, size.y);
+  dc.SetFont(GetFont());
+  dc.SetTextForeground(WhiteSwatchText(m_colour) ? *wxWHITE : GetForegroundColour());
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  wxString text;
+  const int accel = wxControl::FindAccelIndex(m_label, &text);
+  dc.DrawLabel(text, wxRect(0, 0, size.x, size.y), wxALIGN_CENTRE, accel);
+}
+
+// ---- the dialog ---------------------------------------------------------------
+
+BackgClrDialog::BackgClrDialog(wxWindow* parent, RunningGame& game, std::function<bool(Color, Color&)> chooseColour)
+    : wxDialog(parent, wxID_ANY, Wx("Wähle oder ändere Farbschema"), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX, "BackgClr"),
+      m_model(game),
+      m_chooseColour(std::move(chooseColour)) {
+  PlaceInDialogUnits(this, new wxStaticBox(this, wxID_ANY, Wx("Sche&mas")), 150, 96, 85, 40, Grow::None);
+  m_schemes = new wxChoice(this, wxID_ANY);
+  PlaceInDialogUnits(this, m_schemes, 160, 112, 65, 14, Grow::Height);
+  auto* ok = new wxButton(this, wxID_OK, Wx("O&K"));
+  PlaceInDialogUnits(this, ok, 184, 10, 49, 14, Grow::Both);
+  ok->SetDefault();
+  PlaceInDialogUnits(this, new wxButton(this, wxID_CANCEL, Wx("Abbr&uch")), 184, 29, 49, 14, Grow::Both);
+  m_reset = new wxButton(this, kResetId, Wx("&Zurücksetzen"));
+  PlaceInDialogUnits(this, m_reset, 184, 48, 49, 14, Grow::Both);
+  PlaceInDialogUnits(this, new wxButton(this, wxID_HELP, Wx("Hif&e")), 184, 67, 49, 14, Grow::Both);
+  for (int slot = 0; slot < kColorSlots; ++slot) {
+    const int y = 10 + 22 * slot;
+    m_swatch[slot] = new ColorSwatch(this, kSlots[slot].swatchId, Wx(kSlots[slot].label));
+    PlaceInDialogUnits(this, m_swatch[slot], 15, y, 100, 15, Grow::None);
+    m_pick[slot] = new wxButton(this, kSlots[slot].buttonId, Wx(".."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    PlaceInDialogUnits(this, m_pick[slot], 121, y, 13, 14, Grow::Both);
+  }
+  SizeDialogInDialogUnits(this, 247, 149);
+
+  // The schemes, and the list naming them in the order of their letters.
+  m_model.Open();
+  for (int n = 0; n < kSchemes; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, LoadResString(kSchemeNameText), 'A' + n);
+    m_schemes->Append(Wx(name));
+  }
+  m_schemes->SetSelection(m_model.m_cur);
+  ShowScheme();
+
+  m_schemes->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+    m_model.SelectScheme(m_schemes->GetSelection());
+    ShowScheme();
+  });
+  for (int slot = 0; slot < kColorSlots; ++slot) {
+    // A click on a swatch and one on its ".." button open the same chooser.
+    m_swatch[slot]->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+      PickColor(ColorSlotFromId(e.GetId()));
+    });
+    m_pick[slot]->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { PickColor(ColorSlotFromId(e.GetId())); });
+  }
+  m_reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressReset(); });
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressOK(); }, wxID_OK);
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressCancel(); }, wxID_CANCEL);
+  InstallDialogHelp(this);
+  CentreOnParent();
+  m_schemes->SetFocus();
+}
+
+void BackgClrDialog::ShowScheme() {
+  for (int slot = 0; slot < kColorSlots; ++slot) m_swatch[slot]->SetColour(m_model.Shown()[slot]);
+  m_reset->Enable(m_model.ResetEnabled());
+}
+
+void BackgClrDialog::PickColor(int slot) {
+  if (slot < 0 || slot >= kColorSlots) return;
+  const Color initial = m_model.Shown()[slot];
+  Color chosen = initial;
+  bool ok = false;
+  if (m_chooseColour) {
+    ok = m_chooseColour(initial, chosen);
+  } else {
+    wxColourData data;
+    data.SetChooseFull(true);
+    data.SetColour(ToWxColour(initial));
+    wxColourDialog dialog(this, &data);
+    if (dialog.ShowModal() == wxID_OK) {
+      const wxColour c = dialog.GetColourData().GetColour();
+      chosen = MakeColor(c.Red(), c.Green(), c.Blue());
+      ok = true;
+    }
+  }
+  if (!ok) return;
+  m_model.SetColor(slot, chosen);
+  ShowScheme();
+}
+
+void BackgClrDialog::PressReset() {
+  m_model.Reset();
+  FindWindow(wxID_OK)->SetFocus();
+  ShowScheme();
+}
+
+void BackgClrDialog::PressOK() {
+  m_accepted = true;
+  m_saved = m_model.OK();
+  SetReturnCode(wxID_OK);
+  EndDialog(wxID_OK);
+}
+
+void BackgClrDialog::PressCancel() {
+  m_model.Cancel();
+  m_cancelled = true;
+  SetReturnCode(wxID_CANCEL);
+  EndDialog(wxID_CANCEL);
+}
+
+int WxGameDialogs::Colors() {
+  std::unique_ptr<TremaWndGame> mainWindow;
+  RunningGame* running = game;
+  if (running == nullptr && g_MainWnd != nullptr) {
+    mainWindow = std::make_unique<TremaWndGame>(*g_MainWnd);
+    running = mainWindow.get();
+  }
+  if (running == nullptr) return IDCANCEL;
+  BackgClrDialog dialog(m_parent, *running, chooseColour);
+  if (RunModal(dialog) == IDOK) {
+    if (!dialog.Accepted()) dialog.PressOK();
+    return dialog.Saved() ? IDOK : kColorsNotSaved;
+  }
+  // However the dialog ended, the colours from before it come back.
+  if (!dialog.Cancelled()) dialog.m_model.Cancel();
+  return IDCANCEL;
+}
