@@ -11,6 +11,11 @@ enum class FileState { Missing, Read, Unusable };
 // directory, a FIFO, a device, a larger file, a read error) is Unusable.
 FileState ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes);
 
+// Reads at most maxBytes from the start of a regular file into out (fewer when
+// the file is shorter); the rest of the file is never read. Anything but a
+// regular file that reads is Unusable, at once.
+FileState ReadFileStart(const std::string& path, std::string& out, size_t maxBytes);
+
 // Replaces the file's contents; a failure at any point leaves the old file as
 // it was. Writes through a symbolic link, keeps the file's permissions, and
 // never replaces something that is not a regular file, nor a file the player
