@@ -16,7 +16,7 @@ class RunningGame {
   virtual ~RunningGame() = default;
   // The settings file.
   virtual IniStore& Profile() = 0;
-  // The dice source in force: 0 random, 1 manual dialog, 2 roll-list file.
+  // The dice source in force: a DiceSource, or the other number the file held.
   virtual int DiceMode() = 0;
   // The source of the next roll and of every later game; an open roll list
   // is closed, so that the next roll from a file reads it from its start.
@@ -93,7 +93,7 @@ struct DiceOpts {
   // Nothing happens unless the name or the mode differs from the one in use.
   void Apply(RunningGame& game);
   // The file edit and its browse button are for the file source only.
-  static bool FileControlsEnabled(int selectedMode) { return selectedMode == 2; }
+  static bool FileControlsEnabled(int selectedMode) { return selectedMode == kRollListDice; }
 
   int m_diceMode = -1;
   std::string m_rollsFile;
