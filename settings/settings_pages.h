@@ -99,11 +99,11 @@ struct DiceOpts {
   std::string m_rollsFile;
 };
 
-// "Sound": working copies of the five events' files and flags.
+// "Sound": working copies of every sound event's file and flag.
 struct SndOpts {
   // Fills the copies and shows the first event.
   void Load();
-  // The event list's selection; anything but 0 to 4 is ignored.
+  // The event list's selection; anything that is no SoundEvent is ignored.
   void SelectEvent(int event);
   // The file edit's text and the check box of the event shown; the edit's
   // text stands for a file name as on the dice page.
@@ -115,7 +115,7 @@ struct SndOpts {
   void Play(RunningGame& game) const;
   // The first event whose file name cannot be stored, or -1.
   int UnstorableEvent() const;
-  // All five flags and files, each flag before its file.
+  // Every event's flag and file, each flag before its file.
   void Apply(RunningGame& game);
 
   int m_cur = -1;
