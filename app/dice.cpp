@@ -98,7 +98,7 @@ void DiceRoller::RollListFailed() {
   CloseListFile();
   if (host != nullptr) host->MessageBox(LoadResString(kInvalidRollsFileText), MB_OK | MB_ICONEXCLAMATION);
   // Random dice for the rest of this game; the next game tries the file again.
-  mode = 0;
+  mode = kRandomDice;
 }
 
 void DiceRoller::DrawFromSource() {
@@ -109,7 +109,7 @@ void DiceRoller::DrawFromSource() {
     die[1] = RandomDie();
     count = 2;
 
-    if (mode == 1) {
+    if (mode == kManualDice) {
       if (g_AutoFinishActive == 0 && manualDialog != nullptr) {
         const uint8_t drawn[2] = {die[0], die[1]};
         manualDialog->Run(*this);
@@ -122,7 +122,7 @@ void DiceRoller::DrawFromSource() {
         die[2] = die[3] = kNone;
         count = 2;
       }
-    } else if (mode == 2) {
+    } else if (mode == kRollListDice) {
       for (int i = 0; i < 2; ++i) {
         uint8_t value = 0;
         if (!ReadDie(value)) {
@@ -136,7 +136,7 @@ void DiceRoller::DrawFromSource() {
 
     // The opening roll decides who starts, so random dice may not tie; entered
     // and listed rolls are played as they are.
-    if (historyPos == 0 && die[0] == die[1] && mode == 0) continue;
+    if (historyPos == 0 && die[0] == die[1] && mode == kRandomDice) continue;
     return;
   }
 }

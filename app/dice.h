@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/dice_list.h"
+#include "settings/options.h"
 
 class Engine;
 class Host;
@@ -38,7 +39,7 @@ struct DiceRoller : DiceList {
   void CloseListFile();
 
   int32_t historyPos = 0;
-  int32_t mode = 0;  // 0 random, 1 manual dialog, 2 roll-list file
+  int32_t mode = kRandomDice;  // a DiceSource, or the other number the file held
   FILE* listFile = nullptr;
   std::vector<uint8_t> history;
   uint8_t replay = 0;

@@ -205,7 +205,7 @@ class TremaWnd : public BoardWindow, public MessageTarget {
   uint8_t m_steps[4][2] = {{kNone, kNone}, {kNone, kNone}, {kNone, kNone}, {kNone, kNone}};
   uint8_t* m_curStep = m_steps[0];
   int m_cubeOwner = 0;
-  int m_diceMode = 0;
+  int m_diceMode = kRandomDice;
   int m_stepCount = 0;
   int m_cubeValue = 1;
   // The hand-over of the human's turn is queued (the test fixture clears it

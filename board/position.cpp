@@ -1,10 +1,14 @@
 #include "board/position.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "board/board_window.h"
 #include "board/piece.h"
+#include "settings/options.h"
 
 int g_turn = SideNone;
 int g_HitCount[3] = {0, 0, 0};
@@ -18,7 +22,8 @@ BoardWindow* g_BoardWnd = nullptr;
 PointRecord g_BoardRecord[kBoardSize] = {};
 
 namespace {
-bool Drawing() { return g_BoardWnd != nullptr && g_BoardWnd->BoardSurface() != nullptr; }
+Surface* Dc() { return g_BoardWnd ? g_BoardWnd->BoardSurface() : nullptr; }
+bool Drawing() { return Dc() != nullptr; }
 }  // namespace
 
 // ---- Position: the model -------------------------------------------------
@@ -99,6 +104,140 @@ void PositionTop::RemovePiece() {
   }
   ModelRemove();
 }
+
+// ---- The flight of a moving checker ---------------------------------------
+
+namespace {
+void Sound(SoundEvent event) {
+  if (FastMode() || g_BoardWnd == nullptr) return;
+  PlayEventSound(event, [](const std::string& file) { g_BoardWnd->PlaySoundFile(file); });
+}
+
+// One frame's wait; in fast mode the frame is only shown.
+void FrameWait() {
+  if (g_BoardWnd == nullptr) return;
+  if (FastMode()) {
+    if (Surface* dc = Dc()) dc->Flush();
+  } else {
+    g_BoardWnd->Wait(g_SpeedDelay);
+  }
+}
+
+// No animation phase may run for ever, whatever the geometry: this many frames
+// cross the whole window at the smallest step.
+int FrameLimit() {
+  const Rect w = g_BoardWnd ? g_BoardWnd->WindowRect() : Rect{};
+  return std::max(64, w.Width() + w.Height() + 64);
+}
+
+int Step() { return std::max(1, static_cast<int>(0.6 * g_CheckerSize)); }
+
+// Flights under way: the outermost one paces the frames.
+int g_flights = 0;
+
+// How the top checker of an entry is seen to move to a board index: up out of
+// the entry and across over the destination, then down onto it. Only drawing
+// and sounds: PositionTop::MoveTo moves the checker, and between the two
+// halves sends a hit checker to its bar, itself seen in a flight of its own.
+// A flight, with the hit checker's inside it, is paced as a whole from its
+// first frame.
+class CheckerFlight {
+ public:
+  CheckerFlight(PositionTop& from, int index, bool hit);
+  ~CheckerFlight();
+  CheckerFlight(const CheckerFlight&) = delete;
+  CheckerFlight& operator=(const CheckerFlight&) = delete;
+
+  // A checker bound for a bar first shakes there with the hit sound (unless a
+  // step is taken back); then the lift and the slide.
+  void Rise();
+  // The descent onto the destination's stack and the move sound.
+  void Land();
+
+ private:
+  PositionTop& m_from;
+  Position* m_dest;
+  Piece* m_piece;
+  int m_index;
+  bool m_hit;
+};
+
+CheckerFlight::CheckerFlight(PositionTop& from, int index, bool hit)
+    : m_from(from), m_dest(from.board[index]), m_piece(from.pieces[from.count]), m_index(index), m_hit(hit) {
+  if (g_flights++ == 0 && g_BoardWnd != nullptr) g_BoardWnd->BeginAnimation();
+}
+
+CheckerFlight::~CheckerFlight() {
+  if (--g_flights == 0 && g_BoardWnd != nullptr) g_BoardWnd->EndAnimation();
+}
+
+void CheckerFlight::Rise() {
+  Piece* p = m_piece;
+  const int n = m_from.number;
+  const int t = Step();
+  const int u = g_Unit;
+  const int limit = FrameLimit();
+  const bool hit = m_hit;
+
+  if ((m_index == kHumanBar || m_index == kComputerBar) && !g_BoardWnd->Undoing()) {
+    Sound(SoundHit);
+    p->Shake(n);
+  }
+
+  // Lift: out of the entry, towards the middle of the board.
+  const int v = n < 13 ? t : -t;
+  for (int f = 0; f < limit; ++f) {
+    p->Erase();
+    p->y += v;
+    p->Draw(hit ? 0 : 1, hit ? 1 : 0);
+    FrameWait();
+    if (!m_from.HitTest(p->x, p->y)) break;
+  }
+
+  // Slide: across to the destination's column.
+  const bool sameColumn = m_index == std::abs(n - 25);
+  const bool outerBearOff = (n == 1 || n == 24) && (m_index == kComputerTray || m_index == kHumanTray);
+  if (!sameColumn && !outerBearOff) {
+    const int h = m_dest->x > p->x ? t : -t;
+    for (int f = 0; f < limit; ++f) {
+      p->Erase();
+      p->x += h;
+      const bool arrived = h > 0 ? p->x >= m_dest->x : p->x - u <= m_dest->x;
+      p->Draw(arrived && hit ? 0 : 1, hit ? 1 : 0);
+      FrameWait();
+      if (arrived) break;
+    }
+  }
+}
+
+void CheckerFlight::Land() {
+  Piece* p = m_piece;
+  const Position* dest = m_dest;
+  const int t = Step();
+  const int u = g_Unit;
+  const int limit = FrameLimit();
+
+  // Descent: onto the destination's stack; a tray takes the checker at once.
+  p->Erase();
+  p->x = dest->x + static_cast<int>(0.4 * g_CheckerSize);
+  p->Draw(1, 0);
+  if (m_index != kComputerTray && m_index != kHumanTray) {
+    const int w = dest->y > p->y ? t : -t;
+    for (int f = 0; f < limit; ++f) {
+      p->Erase();
+      p->y += w;
+      p->Draw(1, 0);
+      FrameWait();
+      const bool arrived =
+          w < 0 ? p->y + w <= dest->y + (dest->count + 1) * u : p->y + w >= dest->y - (dest->count + 1) * u;
+      if (arrived) break;
+    }
+  }
+
+  Sound(SoundMove);
+}
+
+}  // namespace
 
 void PositionTop::MoveTo(int index) {
   // A move needs a checker on its source; a damaged call does nothing.

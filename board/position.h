@@ -15,7 +15,7 @@ class Position {
  public:
   Position() = default;
   Position(int number, int owner, Position** board);
-  // A snapshot copy of all seven fields.
+  // A snapshot copy of every field CopyFields copies.
   Position(const Position& other);
   Position& operator=(const Position& other);
   virtual ~Position();

@@ -159,7 +159,7 @@ class FuzzDialogs : public FakeDialogs {
     if (Flag()) {
       DiceOpts page;
       page.Load(game);
-      page.m_diceMode = g_in->ConsumeIntegralInRange(0, 2);
+      page.m_diceMode = g_in->ConsumeIntegralInRange<int>(kRandomDice, kRollListDice);
       if (Flag()) {
         const std::string rolls = g_in->ConsumeRandomLengthString(16);
         page.m_rollsFile = FuzzFile("rolls2.txt", rolls.data(), rolls.size());
@@ -284,9 +284,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   options += "AutoFinish=" + std::to_string(in.ConsumeIntegralInRange(0, 2)) + "\n";
   options += "LevelOfPlay=" + std::to_string(in.ConsumeIntegralInRange(0, 2)) + "\n";
   options += "FirstMoveBy=" + std::to_string(in.ConsumeIntegralInRange(0, 2)) + "\n";
-  const int diceMode = in.ConsumeIntegralInRange(0, 2);
+  const int diceMode = in.ConsumeIntegralInRange<int>(kRandomDice, kRollListDice);
   options += "DiceMode=" + std::to_string(diceMode) + "\n";
-  if (diceMode == 2) {
+  if (diceMode == kRollListDice) {
     const std::string rolls = in.ConsumeRandomLengthString(64);
     options += "RollsList=" + FuzzFile("rolls.txt", rolls.data(), rolls.size()) + "\n";
   }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CountingHost host;
   DiceRoller dice;
   dice.host = &host;
-  dice.mode = 2;
+  dice.mode = kRollListDice;
   std::vector<uint8_t> listed;
   for (char c : text)
     if (c >= '1' && c <= '6') listed.push_back(static_cast<uint8_t>(c - '0'));
@@ -66,6 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(dice.die[0] == dice.die[1] && dice.die[2] == dice.die[0] && dice.die[3] == dice.die[0]);
   }
   FUZZ_CHECK(host.boxes == (anyDie ? 0 : 1));
-  FUZZ_CHECK(dice.mode == (anyDie ? 2 : 0));
+  FUZZ_CHECK(dice.mode == (anyDie ? kRollListDice : kRandomDice));
   return 0;
 }

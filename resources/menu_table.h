@@ -1,5 +1,5 @@
 #pragma once
-// The menu bar of the main window as a table: four pop-ups, each item with its
+// The menu bar of the main window as a table: its pop-ups, each item with its
 // label, the shortcut text shown at its right and its command id. The second
 // pop-up is also the board's context menu.
 #include <span>
@@ -15,7 +15,7 @@ struct MenuPopupEntry {
   std::span<const MenuItemEntry> items;
 };
 
-// The four pop-ups in their order on the menu bar.
+// The pop-ups in their order on the menu bar.
 std::span<const MenuPopupEntry> MainMenuTable();
 
 // Index of the "&Bearbeiten" pop-up, the context menu of the board.

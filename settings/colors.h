@@ -1,5 +1,6 @@
 #pragma once
-// Colour schemes: six colours each, the one in use in g_Colors.
+// Colour schemes: a colour for each slot (kColorSlotRows), the one in use in
+// g_Colors.
 #include <cstddef>
 #include <iterator>
 #include <string>

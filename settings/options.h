@@ -29,6 +29,12 @@ constexpr int kSoundEvents = 5;
 extern std::array<std::string, kSoundEvents> g_SoundFiles;
 extern std::array<int, kSoundEvents> g_SoundActive;
 
+// Where the dice come from: key DiceMode, and the dice page's radio buttons in
+// this order. A mode is held as an int: a hand-edited file may hold any other
+// number, which stays as it is and rolls random dice, opening ties included.
+enum DiceSource : int { kRandomDice = 0, kManualDice = 1, kRollListDice = 2 };
+constexpr int kDiceSources = 3;
+
 // Plays the event's sound when it is on: play is given the event's wave file,
 // and is not called while the event's sound is off.
 template <class Play>

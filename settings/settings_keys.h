@@ -62,7 +62,7 @@ inline constexpr IntKey HitShake{kOptionsSection, "HitShake", &g_HitShake, 1};
 inline constexpr IntKey HighLight{kOptionsSection, "HighLight", &g_HighLight, 2};
 inline constexpr IntKey IntelMoves{kOptionsSection, "IntelMoves", &g_IntelMoves, 0};
 // The main window's dice mode, not a global.
-inline constexpr IntKey DiceMode{kOptionsSection, "DiceMode", nullptr, 0};
+inline constexpr IntKey DiceMode{kOptionsSection, "DiceMode", nullptr, kRandomDice};
 inline constexpr IntKey ClockWise{kOptionsSection, "ClockWise", &g_ClockWise, 0};
 inline constexpr StringKey RollsList{kOptionsSection, "RollsList", &g_RollsFile, ".\\rolls.txt"};
 // A total is a count of points: a negative one is no score, and starts again.

@@ -16,7 +16,7 @@ class RunningGame {
   virtual ~RunningGame() = default;
   // The settings file.
   virtual IniStore& Profile() = 0;
-  // The dice source in force: 0 random, 1 manual dialog, 2 roll-list file.
+  // The dice source in force: a DiceSource, or the other number the file held.
   virtual int DiceMode() = 0;
   // The source of the next roll and of every later game; an open roll list
   // is closed, so that the next roll from a file reads it from its start.
@@ -93,17 +93,17 @@ struct DiceOpts {
   // Nothing happens unless the name or the mode differs from the one in use.
   void Apply(RunningGame& game);
   // The file edit and its browse button are for the file source only.
-  static bool FileControlsEnabled(int selectedMode) { return selectedMode == 2; }
+  static bool FileControlsEnabled(int selectedMode) { return selectedMode == kRollListDice; }
 
   int m_diceMode = -1;
   std::string m_rollsFile;
 };
 
-// "Sound": working copies of the five events' files and flags.
+// "Sound": working copies of every sound event's file and flag.
 struct SndOpts {
   // Fills the copies and shows the first event.
   void Load();
-  // The event list's selection; anything but 0 to 4 is ignored.
+  // The event list's selection; anything that is no SoundEvent is ignored.
   void SelectEvent(int event);
   // The file edit's text and the check box of the event shown; the edit's
   // text stands for a file name as on the dice page.
@@ -115,7 +115,7 @@ struct SndOpts {
   void Play(RunningGame& game) const;
   // The first event whose file name cannot be stored, or -1.
   int UnstorableEvent() const;
-  // All five flags and files, each flag before its file.
+  // Every event's flag and file, each flag before its file.
   void Apply(RunningGame& game);
 
   int m_cur = -1;

@@ -125,11 +125,12 @@ void OnParentBackground::Render(wxDC& dc) {
 
 // ---- the trend bar -------------------------------------------------------------
 
-void TrendBarWindow::Set(const wxRect& c, const wxColour& cc, const wxRect& h, const wxColour& hc) {
-  m_c = c;
-  m_h = h;
-  m_cc = cc;
-  m_hc = hc;
+void TrendBarWindow::Set(const wxRect& computer, const wxColour& computerColor, const wxRect& human,
+                         const wxColour& humanColor) {
+  m_computer = computer;
+  m_human = human;
+  m_computerColor = computerColor;
+  m_humanColor = humanColor;
   m_shown = true;
   Refresh(false);
   Update();
@@ -143,13 +144,13 @@ void TrendBarWindow::Clear() {
 void TrendBarWindow::Draw(wxDC& dc) {
   if (!m_shown) return;
   dc.SetPen(*wxBLACK_PEN);
-  if (m_c.width > 0 && m_c.height > 0) {
-    dc.SetBrush(wxBrush(m_cc));
-    dc.DrawRectangle(m_c);
+  if (m_computer.width > 0 && m_computer.height > 0) {
+    dc.SetBrush(wxBrush(m_computerColor));
+    dc.DrawRectangle(m_computer);
   }
-  if (m_h.width > 0 && m_h.height > 0) {
-    dc.SetBrush(wxBrush(m_hc));
-    dc.DrawRectangle(m_h);
+  if (m_human.width > 0 && m_human.height > 0) {
+    dc.SetBrush(wxBrush(m_humanColor));
+    dc.DrawRectangle(m_human);
   }
 }
 

@@ -72,17 +72,17 @@ class OnParentBackground : public wxWindow {
 class TrendBarWindow : public OnParentBackground {
  public:
   explicit TrendBarWindow(wxWindow* parent) : OnParentBackground(parent) {}
-  void Set(const wxRect& c, const wxColour& cc, const wxRect& h, const wxColour& hc);
+  void Set(const wxRect& computer, const wxColour& computerColor, const wxRect& human, const wxColour& humanColor);
   void Clear();
   bool Shown() const { return m_shown; }
-  wxRect ComputerRect() const { return m_c; }
-  wxRect HumanRect() const { return m_h; }
+  wxRect ComputerRect() const { return m_computer; }
+  wxRect HumanRect() const { return m_human; }
 
  private:
   void Draw(wxDC& dc) override;
 
-  wxRect m_c, m_h;
-  wxColour m_cc, m_hc;
+  wxRect m_computer, m_human;
+  wxColour m_computerColor, m_humanColor;
   bool m_shown = false;
 };
 

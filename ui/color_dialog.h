@@ -1,6 +1,7 @@
 #pragma once
-// The colour-scheme dialog: six swatches of the shown scheme, each with a
-// ".." button for the colour chooser, the scheme list, reset, OK and Cancel.
+// The colour-scheme dialog: a swatch for each colour slot of the shown scheme,
+// each with a ".." button for the colour chooser, the scheme list, reset, OK
+// and Cancel.
 #include <wx/dialog.h>
 #include <wx/window.h>
 

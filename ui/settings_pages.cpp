@@ -236,14 +236,14 @@ DiceOptsPage::DiceOptsPage(wxWindow* book, const SheetServices& services) : Sett
 }
 
 void DiceOptsPage::UpdateFileControls() {
-  const bool on = DiceOpts::FileControlsEnabled(Selected(m_diceMode, 3));
+  const bool on = DiceOpts::FileControlsEnabled(Selected(m_diceMode, kDiceSources));
   m_rollsFile->Enable(on);
   m_browse->Enable(on);
 }
 
 void DiceOptsPage::Init() {
   m_opts.Load(*m_services.game);
-  Select(m_diceMode, 3, m_opts.m_diceMode);
+  Select(m_diceMode, kDiceSources, m_opts.m_diceMode);
   m_rollsFile->ChangeValue(Wx(m_opts.FileText()));
   UpdateFileControls();
 }
@@ -254,7 +254,7 @@ bool DiceOptsPage::Leave() {
     if (m_rollsFile->IsEnabled()) m_rollsFile->SetFocus();
     return false;
   }
-  m_opts.m_diceMode = Selected(m_diceMode, 3);
+  m_opts.m_diceMode = Selected(m_diceMode, kDiceSources);
   return true;
 }
 

@@ -109,7 +109,7 @@ class DiceOptsPage : public SettingsPage {
   void Apply() override;
 
   DiceOpts m_opts;
-  wxRadioButton* m_diceMode[3];
+  wxRadioButton* m_diceMode[kDiceSources];  // indexed by DiceSource
   wxTextCtrl* m_rollsFile;
   wxButton* m_browse;
 

@@ -43,6 +43,6 @@ class RecordingGame : public RunningGame {
 
   TempDir dir;
   IniStore ini{dir.File("tremaw.ini")};
-  int diceMode = 0;
+  int diceMode = kRandomDice;
   std::vector<std::string> calls;
 };

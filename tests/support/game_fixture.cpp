@@ -38,15 +38,15 @@ void GameFixture::UseRolls(const std::string& text) {
     out << text;
   }
   if (!wnd) {
-    ini->WriteInt("Options", "DiceMode", 2);
+    ini->WriteInt("Options", "DiceMode", kRollListDice);
     ini->WriteString("Options", "RollsList", rollsPath);
     return;
   }
   g_RollsFile = rollsPath;
-  wnd->m_diceMode = 2;
+  wnd->m_diceMode = kRollListDice;
   if (wnd->m_dice != nullptr) {
     wnd->m_dice->CloseListFile();
-    wnd->m_dice->mode = 2;
+    wnd->m_dice->mode = kRollListDice;
   }
 }
 

@@ -27,8 +27,8 @@ class GameFixture : public ::testing::Test {
   // ---- before Start ----
   // An option of section "Options" in the settings file.
   void SetOption(const std::string& key, int value);
-  // Dice from a roll list with this text (mode 2); may also be called later,
-  // when the next roll reads the new list from its start.
+  // Dice from a roll list with this text (kRollListDice); may also be called
+  // later, when the next roll reads the new list from its start.
   void UseRolls(const std::string& text);
 
   // Creates the window: settings, sizing, the first game. Pumps nothing.

@@ -348,7 +348,7 @@ TEST_F(FrameTest, MenusPromptsAndEnabling) {
   std::vector<std::string> titles;
   for (size_t i = 0; i < bar->GetMenuCount(); ++i) titles.push_back(Utf8(bar->GetMenuLabel(i)));
   EXPECT_EQ(titles, (std::vector<std::string>{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
-  // Every item of the four pop-ups as shown, and the command it sends ("-" a
+  // Every item of the pop-ups as shown, and the command it sends ("-" a
   // separator).
   const std::vector<std::pair<std::string, int>> items = {{"&Neues Spiel\tCtrl+N", 57600},
                                                           {"-", 0},
