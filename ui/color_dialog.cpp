@@ -23,8 +23,10 @@
 
 namespace {
 
-// In dialog units: a row per colour slot, each a swatch and its ".." button.
+// In dialog units: a row per colour slot, each a swatch and its ".." button,
+// and a column of buttons with the template's margin to the right edge.
 constexpr int kDialogWidth = 247, kDialogHeight = 149;
+constexpr int kButtonX = 184, kButtonWidth = 49, kButtonMargin = kDialogWidth - (kButtonX + kButtonWidth);
 constexpr int kFirstRowY = 10, kRowStep = 22, kSwatchHeight = 15;
 static_assert(kFirstRowY + kRowStep * (kColorSlots - 1) + kSwatchHeight <= kDialogHeight,
               "every colour slot's row fits the dialog");
@@ -73,13 +75,10 @@ BackgClrDialog::BackgClrDialog(wxWindow* parent, RunningGame& game, std::functio
   PlaceInDialogUnits(this, new wxStaticBox(this, wxID_ANY, Wx("Sche&mas")), 150, 96, 85, 40, Grow::None);
   m_schemes = new wxChoice(this, wxID_ANY);
   PlaceInDialogUnits(this, m_schemes, 160, 112, 65, 14, Grow::Height);
-  auto* ok = new wxButton(this, wxID_OK, Wx("O&K"));
-  PlaceInDialogUnits(this, ok, 184, 10, 49, 14, Grow::Both);
-  ok->SetDefault();
-  PlaceInDialogUnits(this, new wxButton(this, wxID_CANCEL, Wx("Abbr&uch")), 184, 29, 49, 14, Grow::Both);
-  m_reset = new wxButton(this, IDC_COLOR_RESET, Wx("&Zurücksetzen"));
-  PlaceInDialogUnits(this, m_reset, 184, 48, 49, 14, Grow::Both);
-  PlaceInDialogUnits(this, new wxButton(this, wxID_HELP, Wx("Hif&e")), 184, 67, 49, 14, Grow::Both);
+  m_reset = ButtonColumn(this, {{wxID_OK, "O&K", kButtonX, 10, kButtonWidth, 14},
+                                {wxID_CANCEL, "Abbr&uch", kButtonX, 29, kButtonWidth, 14},
+                                {IDC_COLOR_RESET, "&Zurücksetzen", kButtonX, 48, kButtonWidth, 14},
+                                {wxID_HELP, "Hif&e", kButtonX, 67, kButtonWidth, 14}})[2];
   for (int slot = 0; slot < kColorSlots; ++slot) {
     const int y = kFirstRowY + kRowStep * slot;
     const ColorSlotRow& row = kColorSlotRows[slot];
@@ -88,7 +87,7 @@ BackgClrDialog::BackgClrDialog(wxWindow* parent, RunningGame& game, std::functio
     m_pick[slot] = new wxButton(this, row.buttonId, Wx(".."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     PlaceInDialogUnits(this, m_pick[slot], 121, y, 13, 14, Grow::Both);
   }
-  SizeDialogInDialogUnits(this, kDialogWidth, kDialogHeight);
+  SizeDialogInDialogUnits(this, kDialogWidth, kDialogHeight, kButtonMargin);
 
   // The schemes, and the list naming them in the order of their letters.
   m_model.Open();

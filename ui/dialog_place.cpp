@@ -32,6 +32,18 @@ wxButton* PlaceButton(wxWindow* dlg, int id, const char* label, int x, int y, in
   return button;
 }
 
+std::vector<wxButton*> ButtonColumn(wxWindow* dlg, std::initializer_list<TemplateButton> column) {
+  std::vector<wxButton*> made;
+  int width = 0;
+  for (const TemplateButton& b : column) {
+    made.push_back(PlaceButton(dlg, b.id, b.label, b.x, b.y, b.w, b.h));
+    if (made.size() == 1) made.front()->SetDefault();
+    width = std::max(width, made.back()->GetSize().x);
+  }
+  for (wxButton* b : made) b->SetSize(wxSize(width, b->GetSize().y));
+  return made;
+}
+
 int WidenToHold(wxWindow* box, std::initializer_list<wxWindow*> held) {
   const wxRect r = box->GetRect();
   const int margin = box->GetParent()->ConvertDialogToPixels(wxSize(4, 0)).x;
@@ -41,13 +53,14 @@ int WidenToHold(wxWindow* box, std::initializer_list<wxWindow*> held) {
   return right - r.GetRight();
 }
 
-void SizeDialogInDialogUnits(wxWindow* dlg, int w, int h) {
+void SizeDialogInDialogUnits(wxWindow* dlg, int w, int h, int rightMargin) {
   wxSize client = dlg->ConvertDialogToPixels(wxSize(w, h));
-  const int margin = dlg->ConvertDialogToPixels(wxSize(2, 2)).x;
+  const int right = dlg->ConvertDialogToPixels(wxSize(rightMargin, 0)).x;
+  const int bottom = dlg->ConvertDialogToPixels(wxSize(2, 0)).x;
   for (wxWindow* child : dlg->GetChildren()) {
     const wxRect r = child->GetRect();
-    client.x = std::max(client.x, r.GetRight() + 1 + margin);
-    client.y = std::max(client.y, r.GetBottom() + 1 + margin);
+    client.x = std::max(client.x, r.GetRight() + 1 + right);
+    client.y = std::max(client.y, r.GetBottom() + 1 + bottom);
   }
   if (auto* top = dynamic_cast<wxTopLevelWindow*>(dlg)) client.x = std::max(client.x, CaptionWidth(top->GetTitle()));
   dlg->SetClientSize(client);

@@ -16,6 +16,7 @@
 #include "resources/menu_table.h"
 #include "resources/strings.h"
 #include "ui/child_windows.h"
+#include "ui/game_icon.h"
 #include "ui/help.h"
 #include "ui/input.h"
 #include "ui/menus.h"
@@ -60,6 +61,7 @@ MainFrame::MainFrame(MainFrameSetup setup)
   m_profile = std::make_unique<IniStore>(m_setup.profilePath);
   if (m_setup.makeDialogs) m_dialogs = m_setup.makeDialogs(this, m_host.get());
   m_modalDialogs = std::make_unique<ModalDialogs>();
+  ShowGameIconOnEveryWindow();
 
   SetMenuBar(BuildMenuBar());
   // Menu prompts are the game's own, in pane 0, not wx's help strings.

@@ -7,8 +7,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "app/tremawnd.h"
@@ -21,26 +19,6 @@
 namespace {
 constexpr long kDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 constexpr int kStakeIds[3] = {IDC_GIVEUP_SINGLE, IDC_GIVEUP_GAMMON, IDC_GIVEUP_BACKGAMMON};
-
-struct TemplateButton {
-  int id;
-  const char* label;
-  int x, y, w, h;  // dialog units
-};
-
-// A column of buttons of one width in the template, the first of them the
-// default button. It keeps one width when GTK grows one of them.
-std::vector<wxButton*> ButtonColumn(wxWindow* dlg, std::initializer_list<TemplateButton> column) {
-  std::vector<wxButton*> made;
-  int width = 0;
-  for (const TemplateButton& b : column) {
-    made.push_back(PlaceButton(dlg, b.id, b.label, b.x, b.y, b.w, b.h));
-    if (made.size() == 1) made.front()->SetDefault();
-    width = std::max(width, made.back()->GetSize().x);
-  }
-  for (wxButton* b : made) b->SetSize(wxSize(width, b->GetSize().y));
-  return made;
-}
 }  // namespace
 
 // ---- give up ----------------------------------------------------------------
@@ -59,7 +37,8 @@ GvUpDlg::GvUpDlg(wxWindow* parent, const GiveUpChoices& choices)
   ButtonColumn(this, {{wxID_OK, "OK", 132, 13, 46, 14},
                       {wxID_CANCEL, "Abbrechen", 132, 31, 46, 15},
                       {wxID_HELP, "&Hilfe", 132, 49, 46, 15}});
-  SizeDialogInDialogUnits(this, 186, 82);
+  // The buttons keep the template's margin of 8 to the right edge.
+  SizeDialogInDialogUnits(this, 186, 82, 8);
 
   m_stakes[0]->Enable(choices.single);
   m_stakes[1]->Enable(choices.gammon);

@@ -5,7 +5,9 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::string Utf8WindowProperty(Display* dpy, Window w, const char* name) {
@@ -20,6 +22,40 @@ inline std::string Utf8WindowProperty(Display* dpy, Window w, const char* name) 
     text.assign(reinterpret_cast<char*>(data), items);
   if (data != nullptr) XFree(data);
   return text;
+}
+
+// One picture of a window's icon as the window manager reads it: width x
+// height pixels, each 0xAARRGGBB, row by row.
+struct IconPicture {
+  unsigned long width = 0, height = 0;
+  std::vector<uint32_t> argb;
+};
+
+// Every picture of window w's _NET_WM_ICON.
+inline std::vector<IconPicture> WindowIcon(Display* dpy, Window w) {
+  std::vector<IconPicture> pictures;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_ICON", False), 0, 1 << 20, False, XA_CARDINAL, &type,
+                         &format, &items, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    // Xlib hands 32-bit items over as longs.
+    const long* v = reinterpret_cast<const long*>(data);
+    for (unsigned long i = 0; i + 2 <= items;) {
+      IconPicture p;
+      p.width = static_cast<unsigned long>(v[i]);
+      p.height = static_cast<unsigned long>(v[i + 1]);
+      i += 2;
+      if (p.width == 0 || p.height == 0 || p.width * p.height > items - i) break;
+      for (unsigned long k = 0; k < p.width * p.height; ++k) p.argb.push_back(static_cast<uint32_t>(v[i + k]));
+      i += p.width * p.height;
+      pictures.push_back(std::move(p));
+    }
+  }
+  if (data != nullptr) XFree(data);
+  return pictures;
 }
 
 // The viewable top-level windows of process pid, with this title unless title

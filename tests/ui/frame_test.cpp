@@ -1,6 +1,7 @@
 // The real main window with the game's core: start-up, sizing, the drawn
 // board, menus, prompts, keys through the filter, message boxes and closing.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <stdlib.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -42,6 +43,11 @@
 #include "ui/wx_ids.h"
 #include "ui/wx_surface.h"
 #include "ui/wx_text.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with the names above.
+#include <gdk/gdkx.h>
+
+#include "tests/support/x11_window.h"
 
 namespace fs = std::filesystem;
 
@@ -170,6 +176,40 @@ TEST_F(FrameTest, StartsSizedByTheRuleAndDrawsTheStartingPosition) {
   ASSERT_NE(frame->DieStatic(DiceRow::Human, 0), nullptr);
   EXPECT_TRUE(frame->DieStatic(DiceRow::Human, 0)->IsShown());
   EXPECT_FALSE(frame->DieStatic(DiceRow::Computer, 0)->IsShown());
+}
+
+// The window manager finds the game's icon on the main window and on a dialog
+// of it, at each size desktops ask for: the drawing the install puts under
+// share/icons, rendered at that size.
+TEST_F(FrameTest, WindowsShowTheGamesIcon) {
+  Start();
+  wxDialog dialog(frame, wxID_ANY, "Dialog");
+  dialog.Show();
+  RunEvents(100);
+  for (wxTopLevelWindow* window : {static_cast<wxTopLevelWindow*>(frame), static_cast<wxTopLevelWindow*>(&dialog)}) {
+    const std::vector<IconPicture> icon =
+        WindowIcon(gdk_x11_get_default_xdisplay(), GDK_WINDOW_XID(gtk_widget_get_window(window->GetHandle())));
+    std::vector<unsigned long> sizes;
+    for (const IconPicture& p : icon) sizes.push_back(p.width);
+    EXPECT_EQ(sizes, (std::vector<unsigned long>{16, 24, 32, 48, 64, 128})) << Utf8(window->GetTitle());
+    for (const IconPicture& p : icon) {
+      const std::string file = TREMAW_WINDOW_ICON_DIR "/tremaw-" + std::to_string(p.width) + ".png";
+      GdkPixbuf* drawn = gdk_pixbuf_new_from_file(file.c_str(), nullptr);
+      ASSERT_NE(drawn, nullptr) << file;
+      ASSERT_EQ(gdk_pixbuf_get_n_channels(drawn), 4);
+      ASSERT_EQ(p.height, p.width);
+      ASSERT_EQ(gdk_pixbuf_get_width(drawn), static_cast<int>(p.width));
+      int differ = 0;
+      for (unsigned long y = 0; y < p.height; ++y)
+        for (unsigned long x = 0; x < p.width; ++x) {
+          const guchar* q = gdk_pixbuf_get_pixels(drawn) + y * gdk_pixbuf_get_rowstride(drawn) + x * 4;
+          const uint32_t want = uint32_t{q[3]} << 24 | uint32_t{q[0]} << 16 | uint32_t{q[1]} << 8 | q[2];
+          if (p.argb[y * p.width + x] != want) ++differ;
+        }
+      g_object_unref(drawn);
+      EXPECT_EQ(differ, 0) << Utf8(window->GetTitle()) << ": pixels of the " << p.width << " px picture";
+    }
+  }
 }
 
 // The cube button and the tray counts line up with the die faces, and stand

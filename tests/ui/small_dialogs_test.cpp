@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -184,12 +185,25 @@ int CaptionNeed(const wxString& caption) {
 
 // Every dialog of the game, and its message box, is at least as wide as its
 // caption needs in GTK's own title bar; the narrow finish dialog keeps its
-// buttons where the template puts them. (Under a window manager's frames:
-// window_manager_test.)
-TEST(AllDialogs, AreAsWideAsTheirCaptions) {
+// buttons where the template puts them. Buttons that stand one above another
+// are of one width, and every button keeps a dialog's margin (7 dialog units)
+// to the right edge, however wide GTK makes one of them. (Under a window
+// manager's frames: window_manager_test.)
+TEST(AllDialogs, AreAsWideAsTheirCaptionsAndTheirButtons) {
   const std::vector<std::string> seen = OpenEveryDialog(
       [](wxDialog& d) {
         EXPECT_GE(d.GetClientSize().x, CaptionNeed(d.GetTitle())) << Utf8(d.GetTitle());
+        std::map<int, int> columnWidth;  // by left edge
+        const int margin = d.ConvertDialogToPixels(wxSize(7, 0)).x;
+        for (wxWindow* c : d.GetChildren())
+          if (dynamic_cast<wxButton*>(c) != nullptr && c->IsShown()) {
+            const wxRect r = c->GetRect();
+            EXPECT_EQ(r.width, columnWidth.emplace(r.x, r.width).first->second)
+                << Utf8(d.GetTitle()) << ": " << LabelOf(c) << " beside the others of its column";
+            EXPECT_LE(r.GetRight() + 1 + margin, d.GetClientSize().x)
+                << Utf8(d.GetTitle()) << ": " << LabelOf(c) << " ends " << d.GetClientSize().x - r.GetRight() - 1
+                << " px from the edge";
+          }
         if (dynamic_cast<FinishDlg*>(&d) != nullptr) {
           for (int id : {kFinishFast, kFinishSlow, static_cast<int>(wxID_CANCEL)})
             EXPECT_EQ(d.FindWindow(id)->GetPosition().x, d.ConvertDialogToPixels(wxPoint(12, 16)).x);
