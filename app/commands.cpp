@@ -79,10 +79,14 @@ void TremaWnd::OnNewGame() {
 
 void TremaWnd::OnResetScore() {
   if (host().MessageBox(LoadResString(kResetScoresText), MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  g_Score[SideHuman] = 0;
-  WriteKey(Profile(), keys::Human);
-  g_Score[SideComputer] = 0;
-  WriteKey(Profile(), keys::Computer);
+  const FolderLock lock = LockScores();
+  // Until the file takes the reset, this copy owes it the removal of the
+  // totals it last held.
+  for (int side : {SideHuman, SideComputer}) {
+    m_unwritten[side] -= g_Score[side];
+    g_Score[side] = 0;
+  }
+  WriteTotals();
 }
 
 void TremaWnd::OnSettings() {

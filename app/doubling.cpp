@@ -1,5 +1,7 @@
 // The doubling cube, giving up, and the end of a game with its scoring.
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #include "app/game_state.h"
@@ -15,7 +17,24 @@ namespace {
 constexpr int kMaxCube = 64;
 constexpr int kHumanDoublePauseMs = 1500;
 
+// A count of points, within what the file can hold.
+int ClampTotal(int64_t total) { return static_cast<int>(std::clamp<int64_t>(total, 0, INT_MAX)); }
+
 }  // namespace
+
+FolderLock TremaWnd::LockScores() {
+  // Another copy's step writes two small files: about 12 ms, some 50 ms on a
+  // busy disk. Only a copy that hangs while it holds the lock makes a game end
+  // wait this long, and then it goes on without.
+  constexpr int kWaitMs = 500;
+  return FolderLock(Profile().Path(), kWaitMs);
+}
+
+bool TremaWnd::WriteTotals() {
+  if (!WriteKeys(Profile(), {&keys::Human, &keys::Computer})) return false;
+  m_unwritten[SideHuman] = m_unwritten[SideComputer] = 0;
+  return true;
+}
 
 bool TremaWnd::CubeRule() {
   return g_UseCube != 0 && m_stepCount == 0 && m_cubeOwner != SideComputer && m_cubeValue != kMaxCube;
@@ -106,21 +125,28 @@ void TremaWnd::GameOver(int winner, bool checkGammon) {
       m_cubeValue *= 2;
   }
 
-  // A total read from the settings file may already stand at the largest int;
-  // it stays there rather than wrap.
-  const auto addPoints = [this](int& score) { score = score > INT_MAX - m_cubeValue ? INT_MAX : score + m_cubeValue; };
-  addPoints(g_RunScore[winner]);
-  // Another copy of the game in this folder may have ended games since: the
-  // points go onto the totals the file holds now, and those are shown.
-  ReloadKey(Profile(), keys::Human);
-  ReloadKey(Profile(), keys::Computer);
-  addPoints(g_Score[winner]);
-  WriteKey(Profile(), keys::Human);
-  WriteKey(Profile(), keys::Computer);
-
+  // A sum beyond the largest int stays at it rather than wrap.
+  g_RunScore[winner] = g_RunScore[winner] > INT_MAX - m_cubeValue ? INT_MAX : g_RunScore[winner] + m_cubeValue;
   // The window is closing: the player has asked to end already, so no
-  // statistics come and no next game.
-  if (m_queue.Closed()) return;
+  // statistics come, no trend entry and no next game.
+  const bool closing = m_queue.Closed();
+  {
+    // Another copy of the game in this folder may end a game at the same
+    // moment: it waits until both totals and the trend are read and written.
+    const FolderLock lock = LockScores();
+    // It may have ended games since, too: the totals are the file's as they
+    // stand now (where it holds none, as this copy last knew them) with this
+    // copy's changes on top, this game's points and any the file has not
+    // taken yet.
+    for (int side : {SideHuman, SideComputer}) g_Score[side] = ClampTotal(g_Score[side] - m_unwritten[side]);
+    ReloadKey(Profile(), keys::Human);
+    ReloadKey(Profile(), keys::Computer);
+    m_unwritten[winner] += m_cubeValue;
+    for (int side : {SideHuman, SideComputer}) g_Score[side] = ClampTotal(g_Score[side] + m_unwritten[side]);
+    WriteTotals();
+    if (!closing && m_addToTrend) m_addToTrend(winner);
+  }
+  if (closing) return;
   const StatisticsResult answer = Dialogs().Statistics(winner);
   if (answer.result != IDOK) {
     PostCommand(ID_APP_EXIT);

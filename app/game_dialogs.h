@@ -35,8 +35,8 @@ struct FileChooser {
 
 class GameDialogs : public ManualDiceDialog {
  public:
-  // The statistics dialog after a game: plays the end sound and updates the
-  // trend file itself (dialogs/), then returns the answer.
+  // The statistics dialog after a game: plays the end sound and shows the
+  // trend the game end has written, then returns the answer.
   virtual StatisticsResult Statistics(int winner) = 0;
   // The give-up dialog: IDCANCEL or the stake's control id.
   virtual int GiveUp() = 0;

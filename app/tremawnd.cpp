@@ -24,6 +24,7 @@ TremaWnd::TremaWnd(const TremaWndServices& s)
       m_surface(s.surface),
       m_dialogs(s.dialogs),
       m_profile(s.profile),
+      m_addToTrend(s.addToTrend),
       m_docFile(s.docFile),
       m_displayName(s.displayName) {}
 

@@ -4,6 +4,7 @@
 // talks to the screen, the user and the clock only through the host, the view,
 // the surface and the dialogs, so that whole games run without a display.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "board/board_window.h"
 #include "board/position.h"
 #include "engine/engine.h"
+#include "platform/file_io.h"
 #include "platform/frame_pacer.h"
 #include "platform/host.h"
 #include "platform/ini_store.h"
@@ -35,6 +37,9 @@ struct TremaWndServices {
   IniStore* profile = nullptr;  // the settings file
   std::string docFile;          // full path of the documentation page
   std::string displayName;      // the application's display name
+  // Adds an ended game to the trend file (dialogs/); the game end runs it in
+  // one step with the totals. Nothing when empty.
+  std::function<void(int winner)> addToTrend;
 };
 
 class TremaWnd : public BoardWindow, public MessageTarget {
@@ -233,6 +238,11 @@ class TremaWnd : public BoardWindow, public MessageTarget {
   // The human may double now: the rule of the command and of the cube button.
   bool CubeRule();
   void ComputerOffersDouble();
+  // Held around every read, change and write of the totals and the trend.
+  FolderLock LockScores();
+  // Both totals into the settings file in one write; true, and nothing owed
+  // any more (m_unwritten), when it took them.
+  bool WriteTotals();
 
   // ---- the command table and its enable rules (commands.cpp) ----
   struct Command;
@@ -258,6 +268,11 @@ class TremaWnd : public BoardWindow, public MessageTarget {
   Surface* m_surface;
   GameDialogs* m_dialogs;
   IniStore* m_profile;
+  std::function<void(int)> m_addToTrend;
+  // The change to each total that this copy has made but the settings file has
+  // not taken yet (its writes failed): the game end adds it to what the file
+  // holds, until a write succeeds.
+  int64_t m_unwritten[3] = {};
   std::string m_docFile;
   std::string m_displayName;
   MessageQueue m_queue;

@@ -57,8 +57,6 @@ void StatisticsModel::Open(const GameStatistics& s, int winner, Host* host) {
   if (host != nullptr)
     PlayEventSound(winner == SideHuman ? SoundWin : SoundLose,
                    [host](const std::string& file) { host->PlaySound(file, true); });
-
-  UpdateTrendFile(winner);
 }
 
 std::string StatisticsModel::TextOf(int id) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics dialog after each game, without its window: the texts of its
-// value fields, the end sound, the trend update and the graph's geometry.
+// value fields, the end sound and the trend graph's geometry (the game end
+// has added the game to the trend by then).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -62,7 +63,7 @@ TrendGraph ComputeTrendGraph(const Rect& xAxis, const Rect& yAxis, const TrendRe
 class StatisticsModel {
  public:
   // What the dialog does as it opens, in order: the value texts, the end
-  // sound (through host when not null), the trend update.
+  // sound (through host when not null).
   void Open(const GameStatistics& stats, int winner, Host* host);
 
   // The value fields in the order they are filled: (control id, text).

@@ -40,5 +40,6 @@ int AddGameToTrend(TrendRecord& r, bool humanWon);
 
 // The game end: reads g_GraphFile into g_Trend, adds the game and writes the
 // file back, unless the file is there but could not be read. Failures of the
-// file change nothing but the file; none is reported.
+// file change nothing but the file; none is reported. The main window runs it
+// (TremaWndServices::addToTrend) under the lock of its totals.
 void UpdateTrendFile(int winner);

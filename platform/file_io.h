@@ -21,3 +21,22 @@ FileState ReadFileStart(const std::string& path, std::string& out, size_t maxByt
 // never replaces something that is not a regular file, nor a file the player
 // may not write (as a write in place would fail there).
 bool ReplaceFile(const std::string& path, const void* data, size_t size);
+
+// An advisory lock on the folder that holds a file, for a short read, change
+// and rewrite of files there that another copy of the game must not
+// interleave. Taken at construction, waiting at most waitMs while another copy
+// holds it; let go at destruction. Where it cannot be had (the folder cannot be
+// opened or locked, or the wait ran out) nothing is held, and the caller goes
+// on without it: a lock must never cost the player a write.
+class FolderLock {
+ public:
+  FolderLock(const std::string& fileInFolder, int waitMs);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool Held() const { return m_fd >= 0; }
+
+ private:
+  int m_fd = -1;
+};

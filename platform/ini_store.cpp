@@ -166,14 +166,29 @@ bool IniStore::WriteInt(const std::string& section, const std::string& key, int 
   return WriteString(section, key, buf);
 }
 
-bool IniStore::WriteString(const std::string& rawSection, const std::string& rawKey, const std::string& value) {
+bool IniStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  return Write(section, {{key, value}});
+}
+
+bool IniStore::WriteInts(const std::string& section, const std::vector<std::pair<std::string, int>>& values) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const auto& [key, value] : values) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", value);
+    texts.emplace_back(key, buf);
+  }
+  return Write(section, texts);
+}
+
+bool IniStore::Write(const std::string& rawSection, const std::vector<std::pair<std::string, std::string>>& values) {
   const std::string section = Trim(rawSection);
-  const std::string key = Trim(rawKey);
-  if (section.empty() || key.empty()) return false;
-  if (HasLineBreakOrNul(rawSection) || HasLineBreakOrNul(rawKey) || HasLineBreakOrNul(value)) return false;
-  if (section.find(']') != std::string::npos) return false;
-  // A key line starting with '[' would read back as a section header.
-  if (key.find('=') != std::string::npos || key[0] == '[') return false;
+  if (section.empty() || HasLineBreakOrNul(rawSection) || section.find(']') != std::string::npos) return false;
+  for (const auto& [rawKey, value] : values) {
+    const std::string key = Trim(rawKey);
+    if (key.empty() || HasLineBreakOrNul(rawKey) || HasLineBreakOrNul(value)) return false;
+    // A key line starting with '[' would read back as a section header.
+    if (key.find('=') != std::string::npos || key[0] == '[') return false;
+  }
 
   std::string data;
   const FileState state = ReadWholeFile(m_path, data, kMaxFileBytes);
@@ -181,27 +196,30 @@ bool IniStore::WriteString(const std::string& rawSection, const std::string& raw
   std::vector<Line> lines = SplitLines(data);
   const std::string eol = (!lines.empty() && lines[0].eol == "\r\n") ? "\r\n" : "\n";
 
-  const Lookup found = Find(lines, section, key);
-  if (found.key) {
-    Line& line = lines[*found.key];
-    line.text = line.text.substr(0, ParseLine(line.text, *found.key == 0).valueStart) + value;
-  } else {
+  for (const auto& [rawKey, value] : values) {
+    const std::string key = Trim(rawKey);
+    const Lookup found = Find(lines, section, key);
+    if (found.key) {
+      Line& line = lines[*found.key];
+      line.text = line.text.substr(0, ParseLine(line.text, *found.key == 0).valueStart) + value;
+      continue;
+    }
     size_t at;
-    std::vector<Line> added;
+    std::vector<Line> inserted;
     if (found.section) {
       at = (found.lastKeyOfFirstSection ? *found.lastKeyOfFirstSection : *found.section) + 1;
     } else {
       at = lines.size();
-      if (!lines.empty() && !Trim(lines.back().text).empty()) added.push_back({"", eol});
-      added.push_back({"[" + section + "]", eol});
+      if (!lines.empty() && !Trim(lines.back().text).empty()) inserted.push_back({"", eol});
+      inserted.push_back({"[" + section + "]", eol});
     }
-    added.push_back({key + "=" + value, eol});
+    inserted.push_back({key + "=" + value, eol});
     if (at > 0 && lines[at - 1].eol.empty()) lines[at - 1].eol = eol;
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), inserted.begin(), inserted.end());
   }
 
   std::string out;
-  out.reserve(data.size() + key.size() + value.size() + section.size() + 8);
+  out.reserve(data.size() + 256);
   for (const Line& line : lines) {
     out += line.text;
     out += line.eol;

@@ -7,6 +7,8 @@
 // other lines as they were.
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 class IniStore {
  public:
@@ -28,12 +30,18 @@ class IniStore {
   // file cannot be read safely, or when writing fails; the file is then unchanged.
   bool WriteInt(const std::string& section, const std::string& key, int value);
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+  // Several keys of one section in one rewrite, as the same writes one after
+  // the other would leave the file; all of them or, when one is refused or the
+  // write fails, none.
+  bool WriteInts(const std::string& section, const std::vector<std::pair<std::string, int>>& values);
 
   static constexpr size_t kMaxValueChars = 4095;
   // A larger file, or anything that is not a regular file, counts as missing.
   static constexpr size_t kMaxFileBytes = 1024 * 1024;
 
  private:
+  bool Write(const std::string& section, const std::vector<std::pair<std::string, std::string>>& values);
+
   std::string m_path;
 };
 

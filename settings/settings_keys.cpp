@@ -1,5 +1,9 @@
 #include "settings/settings_keys.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/ini_store.h"
 
 std::string SoundFlagKey(int event) { return std::string(g_SoundKeys[event]) + "Active"; }
@@ -32,6 +36,17 @@ void LoadSoundKeys(const IniStore& ini, int event) {
 void WriteKey(IniStore& ini, const IntKey& key) { WriteKey(ini, key, *key.variable); }
 
 void WriteKey(IniStore& ini, const IntKey& key, int value) { ini.WriteInt(key.section, key.name, value); }
+
+bool WriteKeys(IniStore& ini, std::initializer_list<const IntKey*> keys) {
+  if (keys.size() == 0) return true;
+  const char* section = (*keys.begin())->section;
+  std::vector<std::pair<std::string, int>> values;
+  for (const IntKey* key : keys) {
+    if (std::string_view(key->section) != section) return false;  // one section per rewrite
+    values.emplace_back(key->name, *key->variable);
+  }
+  return ini.WriteInts(section, values);
+}
 
 void WriteKey(IniStore& ini, const StringKey& key) { ini.WriteString(key.section, key.name, *key.variable); }
 

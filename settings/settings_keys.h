@@ -5,6 +5,7 @@
 // scores and the colour scheme all name a key through this table.
 #include <array>
 #include <climits>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -141,6 +142,9 @@ void LoadSoundKeys(const IniStore& ini, int event);
 void WriteKey(IniStore& ini, const IntKey& key);
 void WriteKey(IniStore& ini, const IntKey& key, int value);
 void WriteKey(IniStore& ini, const StringKey& key);
+// Keys of one section, each from its variable, in one rewrite of the file;
+// true when the file took them all.
+bool WriteKeys(IniStore& ini, std::initializer_list<const IntKey*> keys);
 // The variable is set first, then the key is written with its new value.
 void SetKey(IniStore& ini, const IntKey& key, int value);
 // The event's flag, then its file, from g_SoundActive and g_SoundFiles.

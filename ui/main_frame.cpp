@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/tremawnd.h"
+#include "dialogs/trend.h"
 #include "platform/sound_sdl.h"
 #include "resources/ids.h"
 #include "resources/menu_table.h"
@@ -102,6 +103,7 @@ void MainFrame::StartGame() {
   s.surface = m_surface.get();
   s.dialogs = m_dialogs.get();
   s.profile = m_profile.get();
+  s.addToTrend = UpdateTrendFile;
   s.docFile = m_setup.docFile;
   s.displayName = m_setup.displayName;
   m_core = std::make_unique<TremaWnd>(s);

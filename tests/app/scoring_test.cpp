@@ -1,15 +1,19 @@
 // The doubling cube, giving up, the end of a game and its scoring, and the
 // choices of the statistics dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <utility>
 #include <vector>
 
 #include "app/game_state.h"
+#include "dialogs/trend.h"
+#include "platform/file_io.h"
 #include "resources/ids.h"
 #include "settings/options.h"
 #include "tests/support/game_fixture.h"
@@ -248,8 +252,13 @@ TEST_F(ScoringTest, StoredScoresAreCheckedAndTheSumsSaturate) {
 // Two copies of the game in one folder, each a process of its own, their games
 // ending in turn: every game end adds its points to the totals the file holds
 // then and shows those; the run's points stay each copy's own, and a reset in
-// one copy counts at the other's next game end.
+// one copy counts at the other's next game end. Ending games at the same
+// moments, many times, they lose no point and no trend entry; a copy that
+// holds the lock and never lets it go delays a game end only briefly, and
+// costs it nothing.
 TEST_F(ScoringTest, TwoCopiesInOneFolderAddUpTheirTotals) {
+  g_GraphFile = dir + "/tremaw32.gph";
+  addToTrend = UpdateTrendFile;
   Start();
   const auto endGame = [this](int winner, int points) {
     dialogs.AnswerStatistics(IDOK, 0);
@@ -275,19 +284,32 @@ TEST_F(ScoringTest, TwoCopiesInOneFolderAddUpTheirTotals) {
   }
   ::close(orders[0]);
   ::close(done[1]);
-  const auto otherCopyEnds = [&](int winner, int points) {
+  TrendRecord trend = InitialTrend();  // as the games so far make it
+  const auto otherCopyStarts = [&](int winner, int points) {
     unsigned char order = static_cast<unsigned char>(winner << 4 | points);
     ASSERT_EQ(::write(orders[1], &order, 1), 1);
+    AddGameToTrend(trend, winner == SideHuman);
+  };
+  const auto otherCopyIsDone = [&] {
+    unsigned char order = 0;
     ASSERT_EQ(::read(done[0], &order, 1), 1);
+  };
+  const auto otherCopyEnds = [&](int winner, int points) {
+    otherCopyStarts(winner, points);
+    otherCopyIsDone();
+  };
+  const auto thisCopyEnds = [&](int winner, int points) {
+    endGame(winner, points);
+    AddGameToTrend(trend, winner == SideHuman);
   };
   std::vector<std::pair<int, int>> shown;  // human, computer
   dialogs.onStatistics = [&](int) { shown.emplace_back(g_Score[SideHuman], g_Score[SideComputer]); };
 
-  endGame(SideHuman, 1);
+  thisCopyEnds(SideHuman, 1);
   otherCopyEnds(SideComputer, 2);
-  endGame(SideComputer, 3);
+  thisCopyEnds(SideComputer, 3);
   otherCopyEnds(SideHuman, 4);
-  endGame(SideHuman, 2);
+  thisCopyEnds(SideHuman, 2);
   EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1, 0}, {1, 5}, {7, 5}}));
   EXPECT_EQ(StoredInt("Game", "Human"), 7);
   EXPECT_EQ(StoredInt("Game", "Computer"), 5);
@@ -300,11 +322,73 @@ TEST_F(ScoringTest, TwoCopiesInOneFolderAddUpTheirTotals) {
   EXPECT_EQ(StoredInt("Game", "Human"), 0);
   EXPECT_EQ(StoredInt("Game", "Computer"), 1);
 
+  // Both copies end a game at once, a hundred times; the same side wins both,
+  // so that the trend comes out the same in either order.
+  int human = 0, computer = 1;
+  for (int round = 0; round < 100; ++round) {
+    const int winner = round % 3 == 0 ? SideHuman : SideComputer;
+    otherCopyStarts(winner, 2);
+    thisCopyEnds(winner, 1);
+    otherCopyIsDone();
+    (winner == SideHuman ? human : computer) += 3;
+  }
+  EXPECT_EQ(StoredInt("Game", "Human"), human);
+  EXPECT_EQ(StoredInt("Game", "Computer"), computer);
+  EXPECT_EQ(ReadTrendFile(g_GraphFile), trend);
+
   ::close(orders[1]);
   ::close(done[0]);
   int status = -1;
   EXPECT_EQ(::waitpid(other, &status, 0), other);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  // A copy that took the lock and hangs: the game end waits half a second for
+  // it, then writes all the same.
+  const FolderLock hung(iniPath, 0);
+  ASSERT_TRUE(hung.Held());
+  const auto start = std::chrono::steady_clock::now();
+  thisCopyEnds(SideHuman, 5);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(waited, std::chrono::milliseconds(1000));
+  EXPECT_EQ(StoredInt("Game", "Human"), human + 5);
+  EXPECT_EQ(ReadTrendFile(g_GraphFile), trend);
+}
+
+// A settings file that takes no write: each game end shows what the file holds
+// with every point this copy could not write on top, and once the file takes
+// writes again it gets them all, once. A reset it did not take counts alike.
+TEST_F(ScoringTest, PointsTheFileDidNotTakeAreKeptUntilItDoes) {
+  ini->WriteInt("Game", "Human", 5);
+  ini->WriteInt("Game", "Computer", 7);
+  Start();
+  std::vector<std::pair<int, int>> shown;  // human, computer
+  dialogs.onStatistics = [&](int) { shown.emplace_back(g_Score[SideHuman], g_Score[SideComputer]); };
+  const auto endGame = [this](int winner) {
+    dialogs.AnswerStatistics(IDOK, 0);
+    wnd->m_cubeValue = 1;
+    wnd->GameOver(winner, false);
+  };
+  const auto writable = [this](bool yes) { ASSERT_EQ(::chmod(iniPath.c_str(), yes ? 0644 : 0444), 0); };
+
+  writable(false);
+  endGame(SideComputer);
+  endGame(SideComputer);
+  EXPECT_EQ(StoredInt("Game", "Computer"), 7);
+  writable(true);
+  ini->WriteInt("Game", "Human", 6);  // another copy's game meanwhile
+  endGame(SideHuman);
+  EXPECT_EQ(StoredInt("Game", "Human"), 7);
+  EXPECT_EQ(StoredInt("Game", "Computer"), 9);
+
+  writable(false);
+  host.Answer(IDYES);
+  wnd->OnResetScore();
+  endGame(SideComputer);
+  writable(true);
+  endGame(SideComputer);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{5, 8}, {5, 9}, {7, 9}, {0, 1}, {0, 2}}));
+  EXPECT_EQ(StoredInt("Game", "Human"), 0);
+  EXPECT_EQ(StoredInt("Game", "Computer"), 2);
 }
 
 TEST_F(ScoringTest, ComputerWinsWithDiceLeft) {

@@ -69,11 +69,12 @@ TEST(StatisticsGraph, PointsFollowTheAxes) {
   EXPECT_EQ(g.polyline[3].y, 240);
 }
 
-TEST(StatisticsModelTest, OpeningFillsTextsPlaysTheEndSoundAndAddsTheGame) {
+TEST(StatisticsModelTest, OpeningFillsTextsAndPlaysTheEndSound) {
   TempDir tmp;
   ASSERT_FALSE(tmp.path().empty());
   const std::string dir = tmp.path().string();
   g_GraphFile = dir + "/tremaw32.gph";
+  g_Trend = TrendRecord{};
 
   GameStatistics s;
   s.diceSum[SideHuman] = 123;
@@ -117,23 +118,18 @@ TEST(StatisticsModelTest, OpeningFillsTextsPlaysTheEndSoundAndAddsTheGame) {
   ASSERT_EQ(host.sounds.size(), 1u);
   EXPECT_EQ(host.sounds[0].file, "win.wav");
   EXPECT_TRUE(host.sounds[0].async);
-  EXPECT_EQ(g_Trend.games, 3);
-  EXPECT_EQ(g_Trend.trend[1], 66);
-  EXPECT_EQ(ReadTrendFile(g_GraphFile), g_Trend);
+  // The game end has added the game to the trend; the dialog only shows it.
+  EXPECT_EQ(g_Trend, TrendRecord{});
+  EXPECT_FALSE(std::filesystem::exists(g_GraphFile));
 
-  // A loss plays the lose sound; a silenced event plays nothing; any winner
-  // other than the human counts as a loss.
+  // A loss plays the lose sound; a silenced event plays nothing.
   m.Open(s, SideComputer, &host);
   ASSERT_EQ(host.sounds.size(), 2u);
   EXPECT_EQ(host.sounds[1].file, "lose.wav");
-  EXPECT_EQ(g_Trend.games, 4);
   g_SoundActive[SoundLose] = 0;
-  m.Open(s, SideNone, &host);
+  m.Open(s, SideComputer, &host);
   EXPECT_EQ(host.sounds.size(), 2u);
-  EXPECT_EQ(g_Trend.games, 5);
-  EXPECT_EQ(g_Trend.wins, 2);
-  m.Open(s, SideHuman, nullptr);  // no host: no sound, the trend still moves
-  EXPECT_EQ(g_Trend.games, 6);
+  m.Open(s, SideHuman, nullptr);  // no host: no sound
 
   ResetOptionsToBuiltIn();
 }

@@ -152,6 +152,9 @@ TEST(IniStore, WritesKeepTheRestOfTheFile) {
   ASSERT_TRUE(ini.WriteInt("Options", "UseCube", 1));
   ASSERT_TRUE(ini.WriteInt("Game", "Computer", 3));
   EXPECT_EQ(ReadText(path), "[Options]\r\nSpeed=2\r\nUseCube=1\r\n\r\n[Game]\r\nComputer=3\r\n");
+  // Several keys in one rewrite leave the file as the writes one by one would.
+  ASSERT_TRUE(ini.WriteInts("Game", {{"Human", 5}, {"Computer", 6}}));
+  EXPECT_EQ(ReadText(path), "[Options]\r\nSpeed=2\r\nUseCube=1\r\n\r\n[Game]\r\nComputer=6\r\nHuman=5\r\n");
 
   // The file's permissions survive the rewrite, and no temporary file is left.
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
@@ -182,6 +185,7 @@ TEST(IniStore, RefusedWritesLeaveTheFileAlone) {
   EXPECT_FALSE(ini.WriteString("Opt]ions", "Key", "v"));
   EXPECT_FALSE(ini.WriteString("Options", "  ", "v"));
   EXPECT_FALSE(ini.WriteString("", "Key", "v"));
+  EXPECT_FALSE(ini.WriteInts("Options", {{"Key", 1}, {"K=ey", 2}}));  // one refused: none written
   EXPECT_EQ(ReadText(path), before);
   EXPECT_EQ(ini.GetString("Options", "Key", ""), "old");
   // '=' and ']' are fine inside a value.

@@ -58,6 +58,7 @@ void GameFixture::Start(Surface* surface) {
   s.surface = surface;
   s.dialogs = &dialogs;
   s.profile = ini.get();
+  s.addToTrend = addToTrend;
   s.docFile = dir + "/Documentation.htm";
   s.displayName = "Kolvar Backgammon";
   wnd = std::make_unique<TremaWnd>(s);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -88,5 +89,7 @@ class GameFixture : public ::testing::Test {
   std::string iniPath;
   std::string rollsPath;
   std::unique_ptr<IniStore> ini;
+  // The game end's trend update, when a test wants one (Start passes it on).
+  std::function<void(int)> addToTrend;
   std::unique_ptr<TremaWnd> wnd;
 };

@@ -104,9 +104,8 @@ TEST_F(DialogsTest, StatisticsDialogShowsTheGameAndAnswers) {
     EXPECT_EQ(dlg.Control(IDC_STAT_TIME_HUMAN)->GetBackgroundColour(), wxColour(0xD2, 0xB6, 0x55));
     auto* again = dynamic_cast<wxButton*>(dlg.Control(IDC_STAT_AGAIN));
     EXPECT_EQ(dlg.GetDefaultItem(), again);
-    // The sound and the trend are done by the time the dialog shows.
+    // The sound is done by the time the dialog shows.
     EXPECT_EQ(host.sounds.size(), 1u);
-    EXPECT_EQ(g_Trend.games, 3);
     ExpectNoControlOverlaps(&dlg);
     // The controls keep the template's order: the graph lies left of the buttons.
     EXPECT_LT(dlg.Control(IDC_STAT_X_AXIS)->GetRect().GetRight(), dlg.Control(IDC_STAT_NEW)->GetRect().x);
@@ -139,6 +138,8 @@ TEST_F(DialogsTest, StatisticsDialogShowsTheGameAndAnswers) {
     dynamic_cast<wxRadioButton*>(dlg.Control(IDC_STAT_SWAPPED))->SetValue(true);
     return wxID_OK;
   };
+  // The game end adds the game to the trend before the dialog shows it.
+  UpdateTrendFile(SideHuman);
   StatisticsResult r = dialogs.Statistics(SideHuman);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(r.result, IDOK);
@@ -157,7 +158,8 @@ TEST_F(DialogsTest, StatisticsDialogShowsTheGameAndAnswers) {
   EXPECT_EQ(r.result, IDCANCEL);
   EXPECT_EQ(r.choice, 0);
   EXPECT_EQ(host.sounds.size(), 1u);
-  EXPECT_EQ(g_Trend.games, 4);
+  // The dialog itself leaves the trend alone.
+  EXPECT_EQ(g_Trend.games, 3);
   EXPECT_EQ(ReadTrendFile(g_GraphFile), g_Trend);
 }
 
@@ -250,7 +252,7 @@ TEST_F(DialogsTest, ModalLoopsEndLikeThePlayersAnswer) {
   r = dialogs.Statistics(SideComputer);
   EXPECT_EQ(r.result, IDOK);
   EXPECT_EQ(r.choice, 1);
-  EXPECT_EQ(g_Trend.games, 5);
+  EXPECT_EQ(g_Trend, TrendRecord{});
 
   DiceRoller dice;
   dice.die[0] = 2;
