@@ -277,6 +277,7 @@ TEST_F(PositionFileTest, SaveThenOpenPutsTheGameBack) {
   ASSERT_EQ(Lit(), (std::vector<int>{12, 15}));
   wnd->m_cubeValue = 8;
   wnd->m_cubeOwner = SideComputer;
+  wnd->m_computerMayDouble = 1;
   g_DiceSum[SideHuman] = 500;
   g_HitCount[SideHuman] = 7;
   g_Score[SideHuman] = 3;
@@ -327,8 +328,12 @@ TEST_F(PositionFileTest, SaveThenOpenPutsTheGameBack) {
   // whole characters only.
   std::string longName;
   for (int i = 0; i < 50; ++i) longName += "ä";
+  // The may-double flag comes from the file either way.
+  wnd->m_computerMayDouble = 1;
   Save(dir + "/" + longName + ".pos");
+  wnd->m_computerMayDouble = 0;
   Open(dir + "/" + longName + ".pos");
+  EXPECT_EQ(wnd->m_computerMayDouble, 1);
   EXPECT_EQ(LogLine(1), "Würfeln: 6+6+6+6");
   EXPECT_EQ(g_DoublesCount[SideHuman], 1);
   std::string title = "Kolvar Backgammon - ";

@@ -58,6 +58,12 @@ TEST_F(StepEntryTest, KeysClicksAndRefusedEntries) {
   // Clicking either bar or tray gives the key "0": with nothing on the bar a refused source.
   ClickEntry(kComputerBar);
   EXPECT_EQ(LastLog(), "2ter von  ");
+  // A click on the bar that holds the checker enters it as "0" does.
+  SetHumanOnBar();
+  HumanTurnWith(2, 2);
+  ClickEntry(kHumanBar);
+  EXPECT_EQ(LogLine(1), "1ter von  0  nach  B");
+  EXPECT_EQ(Count(kHumanBar), 0);
 
   // A point chosen while a checker waits on the bar: the hint, the reminder, a restart.
   SetHumanOnBar();
@@ -110,6 +116,11 @@ TEST_F(StepEntryTest, BearingOffWithTheZeroKey) {
   EXPECT_EQ(wnd->LogLines().size(), lines - 1);
   EXPECT_EQ(LastLog(), "1ter von  ");
   EXPECT_EQ(g_UndoneThisTurn, 1);
+  // A click on the tray as the destination bears off as "0" does.
+  Key('T');
+  ClickEntry(kHumanTray);
+  EXPECT_EQ(LogLine(1), "1ter von  T  nach  0");
+  EXPECT_EQ(Count(kHumanTray), 14);
 }
 
 TEST_F(StepEntryTest, UndoPutsBackOnlyRealHits) {

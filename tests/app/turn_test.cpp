@@ -227,6 +227,18 @@ TEST_F(TurnTest, ClosedOutSidesAreNeitherShownNorCounted) {
   EXPECT_EQ(LogLine(3), " ");
   EXPECT_EQ(LogLine(2), " ");
   EXPECT_EQ(Count(25), 1);
+
+  // With a point open it enters first, and its line names the bar "0".
+  SetBoard("25:1c 5:14c 10:3h 19:12h");
+  HumanTurnWith(1, 2);
+  Key('J');
+  Key('K');
+  Key('J');
+  ASSERT_TRUE(wnd->m_awaitConfirm);
+  UseRolls("3 4  1 2");
+  Key('Y');
+  EXPECT_EQ(Count(kComputerBar), 0);
+  EXPECT_EQ(LogLine(3).substr(0, 3), " 0+");
 }
 
 TEST_F(TurnTest, ConfirmationWaitTakesBackOrHandsOver) {

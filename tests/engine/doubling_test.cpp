@@ -79,6 +79,12 @@ TEST_F(DoublingTest, SingleBackCheckerAgainstAStrongHomeBoard) {
   EXPECT_FALSE(e.AcceptDouble());
   EXPECT_EQ(e.madePoints[SideHuman], 0);  // an answer changes nothing
 
+  // The one back checker on its bar declines the same way: the bar included.
+  TestBoard onBar("25:1c 6:7c 8:7c 19:2h 20:2h 21:2h 22:2h 12:7h");
+  Engine eb(onBar.get(), &dice);
+  ASSERT_LT(eb.Balance(), 37);
+  EXPECT_FALSE(eb.AcceptDouble());
+
   // Three points only: accepted, even if a stale value says more.
   b[22]->count = 0;
   b[22]->owner = SideNone;

@@ -236,6 +236,17 @@ TEST_F(SdlSound, ClosesWhenSilentAndOpensAgain) {
   EXPECT_TRUE(player.DeviceOpen());
   EXPECT_TRUE(AllShut(player, threads));
 
+  // The player as the game builds it shuts after about two silent seconds.
+  {
+    SdlSoundPlayer built;
+    built.Play(beep, false);
+    t = Clock::now();
+    sleep(1700);
+    EXPECT_TRUE(built.DeviceOpen()) << "shut before two seconds";
+    EXPECT_TRUE(AllShut(built, threads));
+    EXPECT_LT(MsSince(t), 2700.0);
+  }
+
   // A device that played before is asked again after it failed once.
   ::setenv("SDL_AUDIODRIVER", "none", 1);
   player.Play(beep, false);

@@ -50,6 +50,12 @@ class SettingsSheetTest : public ::testing::Test {
   static Page& PageOf(CSettingSheet& sheet, int i) {
     return dynamic_cast<Page&>(*sheet.Page(i));
   }
+  // The player unticks the check box that shows this label.
+  static void Untick(CSettingSheet& sheet, const char* label) {
+    auto* box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel(Wx(label), &sheet));
+    ASSERT_NE(box, nullptr) << label;
+    SetCheck(box, false);
+  }
 
   RecordingGame game;
   FakeHost host;
@@ -96,6 +102,13 @@ TEST_F(SettingsSheetTest, OkWritesExactlyTheKeysOfThePagesShown) {
       {0,
        [](CSettingSheet&) {},
        {"[Options]", "ShowProgress=1", "HitShake=1", "DiceAsIcons=1", "HighLight=2", "AutoFinish=2", "Speed=38"}},
+      // Each box stores its own option.
+      {0,
+       [](CSettingSheet& s) { Untick(s, "Zeige &Trendbalken"); },
+       {"[Options]", "ShowProgress=0", "HitShake=1", "DiceAsIcons=1", "HighLight=2", "AutoFinish=2", "Speed=38"}},
+      {0,
+       [](CSettingSheet& s) { Untick(s, "Schütteln &wenn geschlagen"); },
+       {"[Options]", "ShowProgress=1", "HitShake=0", "DiceAsIcons=1", "HighLight=2", "AutoFinish=2", "Speed=38"}},
       {1,
        [](CSettingSheet&) {},
        {"[Options]", "FirstMoveBy=2", "UseCube=0", "AutoChangeTurn=0", "AutoForcedMoves=0", "IntelMoves=0",

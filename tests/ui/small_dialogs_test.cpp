@@ -12,6 +12,7 @@
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <filesystem>
@@ -223,6 +224,16 @@ TEST(SmallDialogs, ModalLoopsEndLikeThePlayersAnswer) {
   const auto esc = [](wxDialog& d) { PressKey(d, WXK_ESCAPE); };
   const auto close = [](wxDialog& d) { d.Close(); };
   const auto enter = [](wxDialog& d) { Click(d.FindWindow(DefaultId(d))); };
+  // Enter on the keyboard, over the dialog: GTK gives it to the button that
+  // has the focus. The pointer goes back where it was for the next tests.
+  const auto typeEnter = [](wxDialog& d) {
+    gdk_display_sync(gdk_display_get_default());  // on the screen before the key comes
+    const wxPoint pointer = wxGetMousePosition();
+    wxUIActionSimulator sim;
+    sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(2, 2));
+    sim.Char(WXK_RETURN);
+    sim.MouseMove(pointer);
+  };
   const auto click = [](int id) { return [id](wxDialog& d) { Click(d.FindWindow(id)); }; };
   const std::function<int()> finish = [&] { return dialogs.FinishSpeed(); };
   // No game: nothing is owed, the single stake is selected.
@@ -242,6 +253,7 @@ TEST(SmallDialogs, ModalLoopsEndLikeThePlayersAnswer) {
       {"finish: Esc", finish, esc, kFinishCancel},
       {"finish: close box", finish, close, kFinishCancel},
       {"finish: Enter", finish, enter, kFinishFast},
+      {"finish: the Enter key", finish, typeEnter, kFinishFast},
       {"finish: Langsam", finish, click(kFinishSlow), kFinishSlow},
       {"finish: Abbrechen", finish, click(wxID_CANCEL), kFinishCancel},
       {"give-up: Esc", giveUp, esc, IDCANCEL},
