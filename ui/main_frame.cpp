@@ -442,7 +442,9 @@ void MainFrame::WindowDestroyedOutside() {
   CloseWindow();
   if (m_modalDialogs) m_modalDialogs->CancelAll();
 #ifdef __WXGTK__
-  // An open context menu is put away like a dialog, and its loop ends.
+  // An open context menu is put away like a dialog, and its loop ends. wx has
+  // no call for that: its loop waits for GTK to hide the menu, so the GtkMenu
+  // is hidden through m_menu, wxGTK's own member, public but not wx's API.
   if (m_popup != nullptr) gtk_menu_popdown(GTK_MENU(m_popup->m_menu));
 #endif
 }

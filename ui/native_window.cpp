@@ -48,6 +48,10 @@ bool IsWatched(unsigned long xid) {
 // notice is looked at as Xlib reads it, in the order the server sent it, and
 // every error after it is dropped before any error handler (GDK's among
 // them) sees it. An error naming the window as gone counts as the notice.
+// Every error, not only those naming the window: most name what went down
+// with it (its child windows, the pixmaps and RENDER pictures drawn for it)
+// or come in an extension's own codes, so none can be told apart; and from
+// then on the program only ends, with nothing left to show.
 Bool DropErrorsOnceGone(Display* display, XErrorEvent* error, xError* wire) {
   if ((error->error_code == BadWindow || error->error_code == BadDrawable) && IsWatched(error->resourceid))
     g_windowGone = true;

@@ -38,17 +38,23 @@ void WxGameDialogs::Run(DiceRoller& dice) {
 
 void ModalDialogs::CancelAll() {
   m_cancelling = true;
-  const std::vector<wxDialog*> open = m_open;
-  for (auto it = open.rbegin(); it != open.rend(); ++it) {
-    wxDialog* dialog = *it;
-    if (dialog->IsModal()) {
-      dialog->EndModal(wxID_CANCEL);
-    } else {
-      // Between the hook and its modal loop: ended from inside the loop.
-      dialog->CallAfter([dialog]() {
-        if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-      });
-    }
+  EndInnermost();
+}
+
+// wx ends a dialog's loop only while that loop is the one running: a dialog
+// further out, ended while one opened from it is open, is hidden but stays in
+// its loop for ever. So the innermost ends first, and each one further out as
+// the one inside it returns.
+void ModalDialogs::EndInnermost() {
+  if (m_open.empty()) return;
+  wxDialog* dialog = m_open.back();
+  if (dialog->IsModal()) {
+    dialog->EndModal(wxID_CANCEL);
+  } else {
+    // Between the hook and its modal loop: ended from inside the loop.
+    dialog->CallAfter([dialog]() {
+      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    });
   }
 }
 
@@ -65,6 +71,9 @@ void ModalDialogs::Exit(wxDialog* dialog) {
       break;
     }
   }
+  // Some dialogs pass the hook twice (their own ShowModal and wxDialog's):
+  // the next one out is another dialog only once this one has returned.
+  if (m_cancelling && !m_open.empty() && m_open.back() != dialog) EndInnermost();
 }
 
 std::string WxWildcard(const std::string& filter) {

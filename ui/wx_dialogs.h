@@ -55,8 +55,8 @@ class WxGameDialogs : public GameDialogs {
 
 // Follows the program's modal dialogs (every ShowModal, the file and colour
 // choosers and message boxes too) so that all of them can be answered with
-// Cancel at once: once the main window is gone, those open end and later
-// ones are never shown. Registered for its life.
+// Cancel: once the main window is gone, those open end, the innermost first,
+// and later ones are never shown. Registered for its life.
 class ModalDialogs : public wxModalDialogHook {
  public:
   ModalDialogs() { Register(); }
@@ -68,6 +68,8 @@ class ModalDialogs : public wxModalDialogHook {
   void Exit(wxDialog* dialog) override;
 
  private:
+  void EndInnermost();
+
   std::vector<wxDialog*> m_open;  // innermost last
   bool m_cancelling = false;
 };

@@ -53,8 +53,9 @@ std::map<std::string, std::string> Files(const fs::path& dir) {
   return files;
 }
 
-// Keys as the keyboard gives them to the focused window: "ctrl+f", "F9";
-// "button3" clicks the right button in the middle of the window.
+// Keys as the keyboard gives them to the focused window, one chord after
+// another: "ctrl+f", "Tab Return"; "button3" clicks the right button in the
+// middle of the window.
 void PressKeys(Display* dpy, Window w, const std::string& keys) {
   XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
   if (keys == "button3") {
@@ -69,12 +70,20 @@ void PressKeys(Display* dpy, Window w, const std::string& keys) {
     XSync(dpy, False);
     return;
   }
-  std::vector<KeyCode> codes;
-  std::stringstream in(keys);
-  for (std::string name; std::getline(in, name, '+');)
-    codes.push_back(XKeysymToKeycode(dpy, name == "ctrl" ? XK_Control_L : XStringToKeysym(name.c_str())));
-  for (KeyCode c : codes) XTestFakeKeyEvent(dpy, c, True, CurrentTime);
-  for (auto c = codes.rbegin(); c != codes.rend(); ++c) XTestFakeKeyEvent(dpy, *c, False, CurrentTime);
+  std::stringstream chords(keys);
+  for (std::string chord; chords >> chord;) {
+    // As a hand types: the window has taken what came before.
+    XSync(dpy, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<KeyCode> codes;
+    std::stringstream in(chord);
+    for (std::string name; std::getline(in, name, '+');)
+      codes.push_back(XKeysymToKeycode(dpy, name == "ctrl"  ? XK_Control_L
+                                            : name == "alt" ? XK_Alt_L
+                                                            : XStringToKeysym(name.c_str())));
+    for (KeyCode c : codes) XTestFakeKeyEvent(dpy, c, True, CurrentTime);
+    for (auto c = codes.rbegin(); c != codes.rend(); ++c) XTestFakeKeyEvent(dpy, *c, False, CurrentTime);
+  }
   XSync(dpy, False);
 }
 
@@ -103,6 +112,11 @@ class WindowDestroyedTest : public ::testing::Test {
     pid = fork();
     if (pid == 0) {
       if (chdir(dir.path().c_str()) != 0) _exit(127);
+      // GTK's file chooser keeps its settings and recent files in the game's
+      // own home here, not in the runner's.
+      for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(name, home.path().c_str(), 1);
+      setenv("GSETTINGS_BACKEND", "memory", 1);
       const rlimit limit{fileLimit, fileLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -132,6 +146,7 @@ class WindowDestroyedTest : public ::testing::Test {
 
   XDisplay x;
   TempDir dir;
+  TempDir home;
   pid_t pid = -1;
 };
 
@@ -147,31 +162,38 @@ TEST_F(WindowDestroyedTest, TheProgramEndsAndKeepsItsFiles) {
     const char* options;  // of section "Options"; the dice come from the roll list
     const char* rolls;
     const char* keys;         // pressed once the window shows
-    bool dialog;              // the keys open a dialog, which is open when the window goes
+    int dialogs;              // open, one over another, when the window goes; the keys open the first
     int waitMs;               // then, before the window goes
     bool closeBox;            // closed by its close box instead of destroyed
     const char* answer = "";  // pressed in the dialog once it shows
     rlim_t fileLimit = RLIM_INFINITY;
   } cases[] = {
       // The player to move: the game waits for input.
-      {"idle", "FirstMoveBy=2\n", "31", "", false, 500, false},
+      {"idle", "FirstMoveBy=2\n", "31", "", 0, 500, false},
       // The computer begins with a double at the slowest speed: the window goes
       // in the pause after its search, before four slow moves.
-      {"computer moving", "FirstMoveBy=1\nSpeed=0\n", "66", "", false, 150, false},
+      {"computer moving", "FirstMoveBy=1\nSpeed=0\n", "66", "", 0, 150, false},
       // A list of one value brings the finish to a stand where neither side
       // can move: it never ends by itself.
-      {"fast finish", "FirstMoveBy=2\nAutoFinish=0\n", "2", "ctrl+f", false, 400, false},
-      {"slow finish, close box", "FirstMoveBy=2\nAutoFinish=1\n", "2", "ctrl+f", false, 400, true},
-      {"finish speed asked", "FirstMoveBy=2\nAutoFinish=2\n", "31", "ctrl+f", true, 100, false},
-      {"settings", "FirstMoveBy=2\n", "31", "F9", true, 100, false},
-      {"colours", "FirstMoveBy=2\n", "31", "ctrl+c", true, 100, false},
-      {"give-up", "FirstMoveBy=2\n", "31", "ctrl+space", true, 100, false},
-      {"manual dice", "FirstMoveBy=2\nDiceMode=1\n", "31", "", true, 100, false},
-      {"context menu", "FirstMoveBy=2\n", "31", "button3", false, 300, false},
+      {"fast finish", "FirstMoveBy=2\nAutoFinish=0\n", "2", "ctrl+f", 0, 400, false},
+      {"slow finish, close box", "FirstMoveBy=2\nAutoFinish=1\n", "2", "ctrl+f", 0, 400, true},
+      {"finish speed asked", "FirstMoveBy=2\nAutoFinish=2\n", "31", "ctrl+f", 1, 100, false},
+      {"settings", "FirstMoveBy=2\n", "31", "F9", 1, 100, false},
+      {"colours", "FirstMoveBy=2\n", "31", "ctrl+c", 1, 100, false},
+      {"give-up", "FirstMoveBy=2\n", "31", "ctrl+space", 1, 100, false},
+      {"manual dice", "FirstMoveBy=2\nDiceMode=1\n", "31", "", 1, 100, false},
+      {"context menu", "FirstMoveBy=2\n", "31", "button3", 0, 300, false},
+      // A dialog opened from another: the colour chooser (Return on the ".."
+      // the dialog starts on), the dice page's file chooser, the box telling
+      // of a bad speed.
+      {"colour chooser over the colours", "FirstMoveBy=2\n", "31", "ctrl+c", 2, 100, false, "Return"},
+      {"file chooser over the settings", "FirstMoveBy=2\n", "31", "F9", 2, 100, false,
+       "ctrl+Next ctrl+Next alt+a Tab Tab space"},
+      {"message box over the settings", "FirstMoveBy=2\n", "31", "F9", 2, 100, false, "ctrl+a 0 Return"},
       // Under a file-size limit too small for the scores the game end cannot
       // write them: the game goes on to the statistics, with its files as
       // they were, rather than being killed.
-      {"file-size limit", "FirstMoveBy=2\n", "31", "ctrl+space", true, 300, false, "Return", 16},
+      {"file-size limit", "FirstMoveBy=2\n", "31", "ctrl+space", 1, 300, false, "Return", 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,18 +213,22 @@ TEST_F(WindowDestroyedTest, TheProgramEndsAndKeepsItsFiles) {
     ASSERT_NE(w, 0u) << "the game's window did not show";
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     if (*c.keys != '\0') PressKeys(x.dpy, w, c.keys);
-    if (c.dialog) {
+    // The number of the game's windows once n show, or after ten seconds.
+    const auto windowsShown = [&](size_t n) {
       for (auto limit = Clock::now() + std::chrono::seconds(10);
-           TopWindowsOf(x.dpy, pid).size() < 2u && Clock::now() < limit;)
+           TopWindowsOf(x.dpy, pid).size() < n && Clock::now() < limit;)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      ASSERT_EQ(TopWindowsOf(x.dpy, pid).size(), 2u) << "the dialog did not show";
+      return TopWindowsOf(x.dpy, pid).size();
+    };
+    if (c.dialogs > 0) {
+      ASSERT_EQ(windowsShown(2), 2u) << "the dialog did not show";
     }
     if (*c.answer != '\0') {
       for (Window t : TopWindowsOf(x.dpy, pid))
         if (t != w) PressKeys(x.dpy, t, c.answer);
-      // The next dialog follows the answer.
+      // The next dialog follows the answer, instead of the first or over it.
       std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
-      EXPECT_EQ(TopWindowsOf(x.dpy, pid).size(), 2u) << "no dialog followed the answer";
+      EXPECT_EQ(windowsShown(1 + c.dialogs), 1u + c.dialogs) << "no dialog followed the answer";
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
     ASSERT_EQ(WaitForExit(0), -1) << "the game ended by itself";
