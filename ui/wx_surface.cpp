@@ -13,6 +13,12 @@
 
 namespace {
 
+// The largest side of the surface in device pixels, at any scale: more than
+// any screen shows, so the board never meets it, and well inside the 32767 a
+// side at which cairo's image surfaces end, so that no size asked for makes a
+// bitmap that cannot be drawn on.
+constexpr int kLargestDeviceSide = 16384;
+
 // A bitmap of w x h logical pixels with scale device pixels to each.
 wxBitmap DeviceBitmap(int w, int h, int scale) {
   if (scale <= 1) return wxBitmap(w, h, 24);
@@ -71,10 +77,11 @@ bool WxSurface::SetScale(int scale) {
 }
 
 void WxSurface::Rebuild(int w, int h, int scale) {
-  w = std::clamp(w, 1, 16384 / scale);
-  h = std::clamp(h, 1, 16384 / scale);
+  const int largest = kLargestDeviceSide / scale;
+  w = std::clamp(w, 1, largest);
+  h = std::clamp(h, 1, largest);
   if (m_bitmap.IsOk() && w <= m_width && h <= m_height && scale == m_scale) return;
-  const int nw = std::min(std::max(w, m_width), 16384 / scale), nh = std::min(std::max(h, m_height), 16384 / scale);
+  const int nw = std::min(std::max(w, m_width), largest), nh = std::min(std::max(h, m_height), largest);
   // A new scale keeps the old picture, resampled, until the board is drawn again.
   m_scale = scale;
   wxBitmap grown = DeviceBitmap(nw, nh, scale);
@@ -85,7 +92,10 @@ void WxSurface::Rebuild(int w, int h, int scale) {
     if (m_bitmap.IsOk()) g.Blit(0, 0, m_width, m_height, &m_dc, 0, 0);
   }
   m_dc.SelectObject(wxNullBitmap);
+  // Handed over, not shared: a memory DC copies the pixels of a bitmap that
+  // another object still holds before it draws on them.
   m_bitmap = grown;
+  grown.UnRef();
   m_width = nw;
   m_height = nh;
   Select(m_bitmap);

@@ -1,10 +1,13 @@
 // Start-up and footprint of the game as a player meets them: the time from
 // starting the program to its window showing the board with the checkers on
-// it, over several runs, the resident memory of the running game once the
-// computer has played its first turn, and how often the game then wakes up
-// while it waits for the player, with the sounds off and on. The program runs
-// in a fresh directory each time, as on a first start, on the display named by
-// DISPLAY.
+// it, over several runs, the page faults it took to get there and the
+// resident memory of the running game once the computer has played its first
+// turn, at a screen scale of 1 and of 2 (GDK_SCALE); and how often the game
+// then wakes up while it waits for the player, with the sounds off and on.
+// The program runs in a fresh directory each time, as on a first start, on
+// the display named by DISPLAY. These figures have no aim: they are compared
+// between builds. The bench fails only when it cannot measure (no display, or
+// the program shows no board).
 //
 //   startup_bench [program [runs]]    program: default tremaw beside this bench
 #include <X11/Xatom.h>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,10 +59,11 @@ bool BoardShown(Display* dpy, Window w) {
   return false;
 }
 
-pid_t Start(const std::string& program, const fs::path& dir) {
+pid_t Start(const std::string& program, const fs::path& dir, int scale) {
+  const std::string gdkScale = std::to_string(scale);
   const pid_t pid = fork();
   if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
+    if (chdir(dir.c_str()) != 0 || setenv("GDK_SCALE", gdkScale.c_str(), 1) != 0) _exit(127);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -71,29 +76,60 @@ void Stop(pid_t pid) {
   waitpid(pid, &status, 0);
 }
 
-// Milliseconds until the board shows; negative when it did not within 10 s.
-double TimeToBoard(Display* dpy, const std::string& program, const fs::path& dir, pid_t* pidOut) {
+// The minor page faults of a process so far (its own, not its children's).
+long MinorFaults(pid_t pid) {
+  std::string line;
+  std::getline(std::ifstream("/proc/" + std::to_string(pid) + "/stat"), line);
+  // The fields after the name in parentheses, from the third (the state) on;
+  // the tenth is minflt.
+  std::istringstream fields(line.substr(std::min(line.size(), line.rfind(')') + 1)));
+  std::string field;
+  for (int i = 3; i <= 10 && fields >> field; ++i)
+    if (i == 10) return std::atol(field.c_str());
+  return -1;
+}
+
+// A start of the program until its board shows.
+struct Shown {
+  double ms = -1;      // until the board showed; negative when it did not
+  pid_t pid = -1;      // the running program; -1 when it did not show a board
+  long faults = -1;    // its page faults by then
+  bool ended = false;  // the program ended before it showed a board
+};
+
+// Starts the program in dir and waits up to 10 s for its board; a program
+// that shows none is stopped.
+Shown ShowBoard(Display* dpy, const std::string& program, const fs::path& dir, int scale) {
   // GTK keeps its choice of visuals on the root window for the programs after
   // it; every run starts without it, as the first program of a session does.
   XDeleteProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, "GDK_VISUALS", False));
   XSync(dpy, False);
+  Shown shown;
   const auto t0 = Clock::now();
-  const pid_t pid = Start(program, dir);
-  *pidOut = pid;
-  if (pid < 0) return -1;
+  const pid_t pid = Start(program, dir, scale);
+  if (pid < 0) {
+    shown.ended = true;
+    return shown;
+  }
   const auto limit = t0 + std::chrono::seconds(10);
   Window w = 0;
   while (Clock::now() < limit) {
     if (w == 0) w = FindTopWindowOf(dpy, pid);
-    if (w != 0 && BoardShown(dpy, w)) return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (w != 0 && BoardShown(dpy, w)) {
+      shown.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      shown.faults = MinorFaults(pid);
+      shown.pid = pid;
+      return shown;
+    }
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
-      *pidOut = -1;
-      return -1;
+      shown.ended = true;
+      return shown;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
-  return -1;
+  Stop(pid);
+  return shown;
 }
 
 // VmRSS and VmHWM of a process, in kB.
@@ -145,6 +181,7 @@ struct Idle {
   double wakeUps = -1;
   long rss = -1;
   bool played = false, open = false;  // whether the audio device opened, and is open
+  bool ended = false;                 // the program ended before it showed a board
 };
 
 // The game waiting for the player after the computer's first turn: its
@@ -162,8 +199,10 @@ Idle IdleGame(Display* dpy, const std::string& program, bool sounds) {
   }
   ini.close();
   Idle idle;
-  pid_t pid = -1;
-  if (TimeToBoard(dpy, program, dir.path(), &pid) < 0) return idle;
+  const Shown game = ShowBoard(dpy, program, dir.path(), 1);
+  idle.ended = game.ended;
+  if (game.pid < 0) return idle;
+  const pid_t pid = game.pid;
   const auto shown = Clock::now();
   while (Clock::now() < shown + std::chrono::seconds(20)) {
     idle.open = AudioThread(pid);
@@ -179,6 +218,51 @@ Idle IdleGame(Display* dpy, const std::string& program, bool sounds) {
   return idle;
 }
 
+// The start-ups at one screen scale and the footprint of a game started at it.
+struct StartUp {
+  std::vector<double> times;  // ms, sorted, without the first run
+  double first = -1;          // the first run, after a build's cold caches
+  long faults = -1;           // the median of the runs' page faults to the board
+  long rss = -1, peak = -1;   // kB after the computer's first turn
+};
+
+// Says why the program gave no figure; false.
+bool NoBoard(const std::string& program, int scale, bool ended) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "startup_bench: %s at scale %d %s\n", program.c_str(), scale,
+               ended ? "ended before it showed the board" : "showed no board within 10 s");
+  return false;
+}
+
+bool MeasureStartUp(Display* dpy, const std::string& program, int runs, int scale, StartUp* out) {
+  std::vector<long> faults;
+  for (int i = 0; i <= runs; ++i) {
+    const TempDir dir;
+    const Shown run = ShowBoard(dpy, program, dir.path(), scale);
+    if (run.pid < 0) return NoBoard(program, scale, run.ended);
+    Stop(run.pid);
+    if (i == 0) {
+      out->first = run.ms;
+      continue;
+    }
+    out->times.push_back(run.ms);
+    faults.push_back(run.faults);
+  }
+  std::sort(out->times.begin(), out->times.end());
+  std::sort(faults.begin(), faults.end());
+  out->faults = faults[faults.size() / 2];
+
+  // Footprint: the computer begins and plays its first turn at full speed.
+  const TempDir dir;
+  std::ofstream(dir.path() / "tremaw.ini") << "[Options]\nFirstMoveBy=1\nSpeed=50\n";
+  const Shown game = ShowBoard(dpy, program, dir.path(), scale);
+  if (game.pid < 0) return NoBoard(program, scale, game.ended);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  Memory(game.pid, &out->rss, &out->peak);
+  Stop(game.pid);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,53 +275,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // Start-up: the first run pays for cold caches after a build and is shown
-  // apart; the others give the median and the slowest.
-  std::vector<double> times;
-  double first = -1;
-  for (int i = 0; i <= runs; ++i) {
-    pid_t pid = -1;
-    double ms = -1;
-    {
-      const TempDir dir;
-      ms = TimeToBoard(dpy, program, dir.path(), &pid);
-      if (pid > 0) Stop(pid);
-    }
-    if (ms < 0) {
-      std::fprintf(stderr, "startup_bench: %s showed no board\n", program.c_str());
-      return 1;
-    }
-    if (i == 0)
-      first = ms;
-    else
-      times.push_back(ms);
+  std::printf(
+      "\nStart-up and footprint, figures without an aim (they are compared between builds).\n"
+      "Start-up to the board on the screen (%d runs; the first run, after a build, apart), the page\n"
+      "faults by then (median), and the resident memory after the computer's first turn:\n",
+      runs);
+  std::printf("  scale  median ms  fastest  slowest  first run  page faults  memory MB  peak MB\n");
+  for (const int scale : {1, 2}) {
+    StartUp s;
+    if (!MeasureStartUp(dpy, program, runs, scale, &s)) return 1;
+    std::printf("  %5d  %9.0f  %7.0f  %7.0f  %9.0f  %11ld  %9.1f  %7.1f\n", scale, s.times[s.times.size() / 2],
+                s.times.front(), s.times.back(), s.first, s.faults, s.rss / 1024.0, s.peak / 1024.0);
   }
-  std::sort(times.begin(), times.end());
-  std::printf("\nStart-up to the board on the screen (%d runs):\n", runs);
-  std::printf("  median %.0f ms, fastest %.0f ms, slowest %.0f ms (first run %.0f ms)\n", times[times.size() / 2],
-              times.front(), times.back(), first);
-
-  // Footprint: the computer begins and plays its first turn at full speed.
-  const TempDir dir;
-  std::ofstream(dir.path() / "tremaw.ini") << "[Options]\nFirstMoveBy=1\nSpeed=50\n";
-  pid_t pid = -1;
-  if (TimeToBoard(dpy, program, dir.path(), &pid) < 0) {
-    std::fprintf(stderr, "startup_bench: %s showed no board\n", program.c_str());
-    return 1;
-  }
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  long rss = 0, peak = 0;
-  Memory(pid, &rss, &peak);
-  Stop(pid);
-  std::printf("Resident memory of the running game after the computer's first turn:\n");
-  std::printf("  %.1f MB (peak %.1f MB)\n", rss / 1024.0, peak / 1024.0);
 
   // The game waiting for the player, with the sounds off (the default) and on.
   const Idle quiet = IdleGame(dpy, program, false), loud = IdleGame(dpy, program, true);
-  if (quiet.wakeUps < 0 || loud.wakeUps < 0) {
-    std::fprintf(stderr, "startup_bench: %s showed no board\n", program.c_str());
-    return 1;
-  }
+  if (quiet.wakeUps < 0 || loud.wakeUps < 0) return NoBoard(program, 1, quiet.ended || loud.ended), 1;
   std::printf("Wake-ups a second of the game waiting for the player (all its threads), resident memory:\n");
   std::printf("  sounds off %.1f, %.1f MB\n", quiet.wakeUps, quiet.rss / 1024.0);
   std::printf("  sounds on  %.1f, %.1f MB (%s)\n", loud.wakeUps, loud.rss / 1024.0,

@@ -1,5 +1,7 @@
 // The board's drawing surface on wx and the pictures drawn by our own code.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -16,6 +18,12 @@ std::vector<Color> Region(WxSurface& s, int x, int y, int w, int h) {
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) out.push_back(s.PixelAt(x + i, y + j));
   return out;
+}
+
+long MinorFaults() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
 }
 }  // namespace
 
@@ -118,12 +126,15 @@ TEST(WxSurfaceTest, TextIsOpaqueAndSquaresRestoreExactly) {
   s.Flush();  // no canvas: only forgets what changed
   EXPECT_EQ(s.Dirty(), Rect{});
 
-  // Growing keeps what is drawn.
-  s.EnsureSize(300, 200);
-  EXPECT_EQ(s.GetSize().cx, 300);
+  // Growing keeps what is drawn and touches the new pixels (4 bytes each)
+  // once: a bitmap still shared as the DC takes it is copied first.
+  const long faults = MinorFaults();
+  s.EnsureSize(1024, 1024);
+  EXPECT_LT(MinorFaults() - faults, 1024 * 1024 * 4 / sysconf(_SC_PAGESIZE) * 3 / 2) << "the pixels were copied";
+  EXPECT_EQ(s.GetSize().cx, 1024);
   EXPECT_EQ(Region(s, 38, 8, 24, 24), before);
   s.EnsureSize(10, 10);
-  EXPECT_EQ(s.GetSize().cx, 300) << "never shrinks";
+  EXPECT_EQ(s.GetSize().cx, 1024) << "never shrinks";
 }
 
 // At two device pixels to each logical one, a straight line covers exactly the
