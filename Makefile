@@ -74,14 +74,15 @@ fuzz: deps
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_targets
 	@./fuzz/run.sh $(BUILD)-fuzz/bin $(FUZZ_SECONDS)
 
-# The window tests once under the same sanitizers, on a screen of their own.
+# The window tests once under the same sanitizers, on a screen and in a home
+# of their own.
 # Leaks are not looked for here: GTK and its libraries keep memory to the end
 # by design; the unit tests above check ours.
 asan-gui: deps
 	@cmake -S . -B $(BUILD)-asan-gui -DCMAKE_BUILD_TYPE=Debug -DTREMAW_SANITIZE=ON -DTREMAW_GUI=ON -DTREMAW_BENCH=OFF $(call quiet_once,$(BUILD)-asan-gui)
 	@cmake --build $(BUILD)-asan-gui -j $(JOBS) --target gui_tests
 	@cd $(BUILD)-asan-gui/bin && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy \
-	  $(CURDIR)/scripts/with-xvfb.sh 1920x1080 ./gui_tests
+	  $(CURDIR)/scripts/with-home.sh $(CURDIR)/scripts/with-xvfb.sh 1920x1080 ./gui_tests
 
 # The sources as .clang-format lays them out.
 format-check: deps

@@ -370,7 +370,9 @@ TEST(GermanDesktop, ChoosersSpeakGermanAndEveryFileStaysAsUnderC) {
 
     std::vector<std::string> env = {"PATH=/usr/bin:/bin", "HOME=" + home.string(), "LOCPATH=" + locales.string(),
                                     "SDL_AUDIODRIVER=dummy", "NO_AT_BRIDGE=1"};
-    for (const char* name : {"DISPLAY", "XAUTHORITY"})
+    // Each run gets a home of its own, cut off from the desktop's services as
+    // the test program is (scripts/with-home.sh).
+    for (const char* name : {"DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND"})
       if (const char* v = getenv(name)) env.push_back(std::string(name) + "=" + v);
     env.insert(env.end(), d.env.begin(), d.env.end());
     const std::string log = (run / "output.txt").string();
