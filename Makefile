@@ -41,7 +41,7 @@ test: build
 
 bench: build
 	@$(BUILD)/bin/engine_bench --benchmark_counters_tabular=true
-	@SDL_AUDIODRIVER=dummy ./scripts/with-xvfb.sh 1920x1080 \
+	@SDL_AUDIODRIVER=dummy ./scripts/with-home.sh ./scripts/with-xvfb.sh 1920x1080 \
 	  sh -c '$(BUILD)/bin/startup_bench && $(BUILD)/bin/animation_bench'
 
 # A tree built before is only brought up to date (no new configure), so that

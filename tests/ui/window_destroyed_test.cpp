@@ -112,11 +112,6 @@ class WindowDestroyedTest : public ::testing::Test {
     pid = fork();
     if (pid == 0) {
       if (chdir(dir.path().c_str()) != 0) _exit(127);
-      // GTK's file chooser keeps its settings and recent files in the game's
-      // own home here, not in the runner's.
-      for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        setenv(name, home.path().c_str(), 1);
-      setenv("GSETTINGS_BACKEND", "memory", 1);
       const rlimit limit{fileLimit, fileLimit};
       if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -146,7 +141,6 @@ class WindowDestroyedTest : public ::testing::Test {
 
   XDisplay x;
   TempDir dir;
-  TempDir home;
   pid_t pid = -1;
 };
 
