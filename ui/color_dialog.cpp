@@ -21,6 +21,10 @@
 #include "ui/wx_convert.h"
 #include "ui/wx_dialogs.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace {
 
 // In dialog units: a row per colour slot, each a swatch and its ".." button,
@@ -30,6 +34,24 @@ constexpr int kButtonX = 184, kButtonWidth = 49, kButtonMargin = kDialogWidth - 
 constexpr int kFirstRowY = 10, kRowStep = 22, kSwatchHeight = 15;
 static_assert(kFirstRowY + kRowStep * (kColorSlots - 1) + kSwatchHeight <= kDialogHeight,
               "every colour slot's row fits the dialog");
+
+#ifdef __WXGTK__
+void TakeNoDefault(GtkWidget* widget, gpointer) {
+  if (GTK_IS_BUTTON(widget)) gtk_widget_set_receives_default(widget, FALSE);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TakeNoDefault, nullptr);
+}
+#endif
+
+// GTK gives Return to the focused widget when that takes the default, as the
+// button inside a drop-down list does: the list would open. Here a closed list
+// leaves Return to the dialog's default button; space still opens it.
+void LeaveReturnToDialog(wxChoice* list) {
+#ifdef __WXGTK__
+  TakeNoDefault(list->GetHandle(), nullptr);
+#else
+  (void)list;
+#endif
+}
 
 }  // namespace
 
@@ -112,7 +134,14 @@ BackgClrDialog::BackgClrDialog(wxWindow* parent, RunningGame& game, std::functio
   m_reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { PressReset(); });
   InstallDialogAnswers(
       this, [this] { PressOK(); }, [this] { PressCancel(); });
-  m_schemes->SetFocus();
+  // The dialog starts on the scheme list, and Return presses OK from there.
+  // GTK focuses a list only once the dialog is on the screen: set before, the
+  // focus is lost and GTK starts on the first ".." instead.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& e) {
+    m_schemes->SetFocus();
+    e.Skip();
+  });
+  LeaveReturnToDialog(m_schemes);
 }
 
 void BackgClrDialog::ShowScheme() {

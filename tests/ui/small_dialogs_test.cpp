@@ -224,15 +224,17 @@ TEST(SmallDialogs, ModalLoopsEndLikeThePlayersAnswer) {
   const auto esc = [](wxDialog& d) { PressKey(d, WXK_ESCAPE); };
   const auto close = [](wxDialog& d) { d.Close(); };
   const auto enter = [](wxDialog& d) { Click(d.FindWindow(DefaultId(d))); };
-  // Enter on the keyboard, over the dialog: GTK gives it to the button that
+  // Keys on the keyboard, over the dialog: GTK gives them to the control that
   // has the focus. The pointer goes back where it was for the next tests.
-  const auto typeEnter = [](wxDialog& d) {
-    gdk_display_sync(gdk_display_get_default());  // on the screen before the key comes
-    const wxPoint pointer = wxGetMousePosition();
-    wxUIActionSimulator sim;
-    sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(2, 2));
-    sim.Char(WXK_RETURN);
-    sim.MouseMove(pointer);
+  const auto type = [](std::vector<int> keys) {
+    return [keys](wxDialog& d) {
+      gdk_display_sync(gdk_display_get_default());  // on the screen before the keys come
+      const wxPoint pointer = wxGetMousePosition();
+      wxUIActionSimulator sim;
+      sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(2, 2));
+      for (int key : keys) sim.Char(key);
+      sim.MouseMove(pointer);
+    };
   };
   const auto click = [](int id) { return [id](wxDialog& d) { Click(d.FindWindow(id)); }; };
   const std::function<int()> finish = [&] { return dialogs.FinishSpeed(); };
@@ -241,6 +243,18 @@ TEST(SmallDialogs, ModalLoopsEndLikeThePlayersAnswer) {
   const std::function<int()> about = [&] {
     dialogs.About();
     return 0;
+  };
+  // The colour dialog, scheme A edited in its file; a ".." would open no chooser.
+  RecordingGame game;
+  dialogs.game = &game;
+  dialogs.chooseColour = [](Color, Color&) { return false; };
+  g_SchemeFile = game.dir.File("tremaw32.clr");
+  const ColorScheme colorsBefore = g_Colors;
+  const std::function<int()> colours = [&] {
+    ColorScheme edited[kSchemes] = {g_DefaultSchemes[0], g_DefaultSchemes[1], g_DefaultSchemes[2], g_DefaultSchemes[3]};
+    edited[0][ColorBackground] = 0x00203040;
+    EXPECT_TRUE(WriteSchemeFile(g_SchemeFile, edited));
+    return dialogs.Colors();
   };
   const ModalLoopTimeout timeout(20000);
 
@@ -253,7 +267,7 @@ TEST(SmallDialogs, ModalLoopsEndLikeThePlayersAnswer) {
       {"finish: Esc", finish, esc, kFinishCancel},
       {"finish: close box", finish, close, kFinishCancel},
       {"finish: Enter", finish, enter, kFinishFast},
-      {"finish: the Enter key", finish, typeEnter, kFinishFast},
+      {"finish: the Enter key", finish, type({WXK_RETURN}), kFinishFast},
       {"finish: Langsam", finish, click(kFinishSlow), kFinishSlow},
       {"finish: Abbrechen", finish, click(wxID_CANCEL), kFinishCancel},
       {"give-up: Esc", giveUp, esc, IDCANCEL},
@@ -268,12 +282,29 @@ TEST(SmallDialogs, ModalLoopsEndLikeThePlayersAnswer) {
       {"About: Esc", about, esc, 0},
       {"About: close box", about, close, 0},
       {"About: Enter", about, enter, 0},
+      // The dialog starts on the scheme list, which leaves Enter to OK: the
+      // file is written.
+      {"colours: the Enter key", colours, type({WXK_RETURN}), IDOK},
+      // "Zurücksetzen", the third Tab from the list, puts the focus on OK.
+      {"colours: Zurücksetzen, then the Enter key", colours,
+       [&](wxDialog& d) {
+         type({WXK_TAB, WXK_TAB, WXK_TAB, WXK_SPACE})(d);
+         for (int i = 0; i < 100 && d.FindWindow(IDC_COLOR_RESET)->IsEnabled(); ++i) RunEvents(20);
+         EXPECT_TRUE(gtk_widget_is_focus(d.FindWindow(wxID_OK)->GetHandle()));
+         type({WXK_RETURN})(d);
+       },
+       IDOK},
   };
   for (const auto& c : cases) {
     WhenModalOpen(c.act);
     EXPECT_EQ(c.open(), c.answer) << c.what;
   }
   EXPECT_FALSE(timeout.Fired()) << "a dialog did not end";
+  ColorScheme saved[kSchemes];
+  int read = 0;
+  EXPECT_TRUE(ReadSchemeFile(g_SchemeFile, saved, read) && saved[0] == g_DefaultSchemes[0]) << "not reset";
+  g_SchemeFile.clear();
+  g_Colors = colorsBefore;
 }
 
 TEST(SmallDialogs, F1AndHelpGiveTheDialogsTopic) {

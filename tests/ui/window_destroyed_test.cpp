@@ -177,10 +177,10 @@ TEST_F(WindowDestroyedTest, TheProgramEndsAndKeepsItsFiles) {
       {"give-up", "FirstMoveBy=2\n", "31", "ctrl+space", 1, 100, false},
       {"manual dice", "FirstMoveBy=2\nDiceMode=1\n", "31", "", 1, 100, false},
       {"context menu", "FirstMoveBy=2\n", "31", "button3", 0, 300, false},
-      // A dialog opened from another: the colour chooser (Return on the ".."
-      // the dialog starts on), the dice page's file chooser, the box telling
-      // of a bad speed.
-      {"colour chooser over the colours", "FirstMoveBy=2\n", "31", "ctrl+c", 2, 100, false, "Return"},
+      // A dialog opened from another: the colour chooser (Shift+Tab from the
+      // scheme list the dialog starts on to the last "..", then Return), the
+      // dice page's file chooser, the box telling of a bad speed.
+      {"colour chooser over the colours", "FirstMoveBy=2\n", "31", "ctrl+c", 2, 100, false, "Shift_L+Tab Return"},
       {"file chooser over the settings", "FirstMoveBy=2\n", "31", "F9", 2, 100, false,
        "ctrl+Next ctrl+Next alt+a Tab Tab space"},
       {"message box over the settings", "FirstMoveBy=2\n", "31", "F9", 2, 100, false, "ctrl+a 0 Return"},
