@@ -38,8 +38,10 @@ FuzzedDataProvider* g_in = nullptr;
 constexpr long kMaxWaitsPerPump = 200000;
 // A finish can rightly run for ever (a roll list of one value can leave both
 // sides without a move); the player then holds Esc. Here Esc counts as held
-// once one step has polled it this often.
-constexpr int kEscHeldAfterPolls = 2000;
+// once one step has polled it this often. The finish polls once a pass and
+// searches two moves in each: one that ends its game takes 20 to 40 passes,
+// rarely 100, and every pass of an endless one only costs time.
+constexpr int kEscHeldAfterPolls = 150;
 // Finish passes one step may make: the held Esc must stop the finish at the
 // start of its next pass.
 constexpr int kMaxFinishPasses = kEscHeldAfterPolls + 1;
