@@ -65,7 +65,8 @@ asan: deps
 	@cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
 # make fuzz - the readers and the game flow under libFuzzer (clang, ASan+UBSan),
-# each target FUZZ_SECONDS long from its seed corpus in fuzz/.
+# each target FUZZ_SECONDS long from its seed corpus in fuzz/ (the game flow,
+# whose runs are whole games, as long as the others together take).
 .PHONY: fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_FLAGS = -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined

@@ -22,10 +22,10 @@ else
 fi
 
 run_one() {
-  local name=$1
+  local name=$1 time=$2
   local out="$work/$name"
   mkdir -p "$out/corpus"
-  local args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+  local args=(-max_total_time="$time" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
               -artifact_prefix="$out/" -dict="$here/$name.dict")
   if "$bin/fuzz_$name" "${args[@]}" "$out/corpus" "$here/corpus/$name" > "$out/log" 2>&1; then
     echo "fuzz_$name: no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$out/log" | grep -o '[0-9]*$') runs)"
@@ -36,12 +36,23 @@ run_one() {
   fi
 }
 
-names=()
-for dir in "$here"/corpus/*/; do names+=("$(basename "$dir")"); done
+# The game flow plays whole games in a run, where the readers take one file:
+# it goes first and keeps its slot while the others take turns in the rest,
+# so that it plays thousands of games and the whole takes no longer.
+long=game_flow
+names=("$long")
+for dir in "$here"/corpus/*/; do
+  name=$(basename "$dir")
+  [ "$name" = "$long" ] || names+=("$name")
+done
+others=$((${#names[@]} - 1))
+waves=$(((others + jobs - 2) / (jobs > 1 ? jobs - 1 : 1)))
 status=0
 pids=()
 for name in "${names[@]}"; do
-  run_one "$name" > "$work/$name.result" 2>&1 &
+  time=$seconds
+  [ "$name" != "$long" ] || [ "$jobs" -le 1 ] || time=$((seconds * (waves > 1 ? waves : 1)))
+  run_one "$name" "$time" > "$work/$name.result" 2>&1 &
   pids+=($!)
   # At most $jobs targets at once.
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
