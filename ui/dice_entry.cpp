@@ -60,8 +60,8 @@ DiceDlg::DiceDlg(wxWindow* parent, DiceRoller& dice, Host* host)
   m_face[1] = new wxStaticBitmap(this, wxID_ANY, FaceBitmap(this, 1));
   PlaceInDialogUnits(this, m_face[1], 95, 23, 20, 20, Grow::None);
   ButtonColumn(this, {{wxID_OK, "OK", 156, 11, 50, 14}, {wxID_CANCEL, "Abbrechen", 156, 29, 50, 14}});
-  // The buttons keep the template's margin of 14 to the right edge.
-  SizeDialogInDialogUnits(this, 220, 61, 14);
+  // The buttons keep the template's margin to the right edge.
+  SizeDialogInDialogUnits(this, 220, 61, 220 - (156 + 50));
 
   m_value1 = StartValue(m_dice->die[0]);
   m_value2 = StartValue(m_dice->die[1]);

@@ -37,8 +37,8 @@ GvUpDlg::GvUpDlg(wxWindow* parent, const GiveUpChoices& choices)
   ButtonColumn(this, {{wxID_OK, "OK", 132, 13, 46, 14},
                       {wxID_CANCEL, "Abbrechen", 132, 31, 46, 15},
                       {wxID_HELP, "&Hilfe", 132, 49, 46, 15}});
-  // The buttons keep the template's margin of 8 to the right edge.
-  SizeDialogInDialogUnits(this, 186, 82, 8);
+  // The buttons keep the template's margin to the right edge.
+  SizeDialogInDialogUnits(this, 186, 82, 186 - (132 + 46));
 
   m_stakes[0]->Enable(choices.single);
   m_stakes[1]->Enable(choices.gammon);
